@@ -1,0 +1,26 @@
+# tovan_library(NAME USES libraries...): every source below the current folder, as tovan_NAME.
+function(tovan_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;PRIVATE")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(tovan_${name} STATIC ${sources})
+    target_include_directories(tovan_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${TOVAN_GENERATED})
+    target_link_libraries(tovan_${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE})
+    add_dependencies(tovan_${name} tovan_names)
+endfunction()
+
+# tovan_tests(FOLDER USES libraries...): every source below tests/FOLDER, as the test program test_FOLDER.
+function(tovan_tests folder)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    string(REPLACE "/" "_" name test_${folder})
+    add_executable(${name} ${sources})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_compile_options(${name} PRIVATE -O0)  # their time goes into the game's code, and into compiling
+    target_link_libraries(${name} PRIVATE ${arg_USES} GTest::gmock_main)
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+endfunction()

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "level/kinds.h"
+
+namespace game::kind {
+
+}  // namespace game::kind
