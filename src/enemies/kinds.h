@@ -4,4 +4,79 @@
 
 namespace game::kind {
 
+// Walkers, hoppers, climbers and throwers
+inline constexpr kind_id yorpel{"yorpel"};
+inline constexpr kind_id spike{"spike"};
+inline constexpr kind_id spikeball{"spikeball"};
+inline constexpr kind_id clemvar{"clemvar"};
+inline constexpr kind_id zimpet_red{"zimpet_red"};
+inline constexpr kind_id fladdik{"fladdik"};
+inline constexpr kind_id busterbeetle{"busterbeetle"};
+inline constexpr kind_id busterpickup{"busterpickup"};
+
+// The caterpillar
+inline constexpr kind_id zelpin{"zelpin"};
+inline constexpr kind_id zelpin_body{"zelpin_body"};
+
+// Biting plants
+inline constexpr kind_id molvetplant{"molvetplant"};
+inline constexpr kind_id molvetplant_down{"molvetplant_down"};
+inline constexpr kind_id molvetplant_right{"molvetplant_right"};
+inline constexpr kind_id molvetplant_left{"molvetplant_left"};
+inline constexpr kind_id molvetplant_red{"molvetplant_red"};
+inline constexpr kind_id molvetplant_down_red{"molvetplant_down_red"};
+inline constexpr kind_id molvetplant_right_red{"molvetplant_right_red"};
+inline constexpr kind_id molvetplant_left_red{"molvetplant_left_red"};
+inline constexpr kind_id molvetplant_short{"molvetplant_short"};
+inline constexpr kind_id molvetplant_down_short{"molvetplant_down_short"};
+inline constexpr kind_id firemolvet{"firemolvet"};
+inline constexpr kind_id firemolvet_down{"firemolvet_down"};
+inline constexpr kind_id firemolvet_right{"firemolvet_right"};
+inline constexpr kind_id firemolvet_left{"firemolvet_left"};
+inline constexpr kind_id plantfire{"plantfire"};
+inline constexpr kind_id jumpmolvet{"jumpmolvet"};
+inline constexpr kind_id jumpmolvet_red{"jumpmolvet_red"};
+inline constexpr kind_id ballmolvet{"ballmolvet"};
+inline constexpr kind_id skabbun{"skabbun"};
+inline constexpr kind_id plantball{"plantball"};
+inline constexpr kind_id hagwin{"hagwin"};
+
+// Swimmers
+inline constexpr kind_id gilpetgilpet{"gilpetgilpet"};
+inline constexpr kind_id spikedgilpet{"spikedgilpet"};
+inline constexpr kind_id morwishfish{"morwishfish"};
+inline constexpr kind_id glabbert{"glabbert"};
+inline constexpr kind_id fishbone{"fishbone"};
+inline constexpr kind_id dwonnel{"dwonnel"};
+inline constexpr kind_id urchin{"urchin"};
+inline constexpr kind_id torpedolaunch{"torpedolaunch"};
+inline constexpr kind_id torpedoglove{"torpedoglove"};
+inline constexpr kind_id torpedowuxol{"torpedowuxol"};
+
+// The wall crawler and the mole
+inline constexpr kind_id spiketop{"spiketop"};
+inline constexpr kind_id belluskmole{"belluskmole"};
+inline constexpr kind_id belluskjump{"belluskjump"};
+inline constexpr kind_id bellusk{"bellusk"};
+
+// Dwellers of hot places
+inline constexpr kind_id wumgol{"wumgol"};
+inline constexpr kind_id wumgol_jump{"wumgol_jump"};
+inline constexpr kind_id lavalotus{"lavalotus"};
+inline constexpr kind_id lavalotusball{"lavalotusball"};
+inline constexpr kind_id vulcanolotus{"vulcanolotus"};
+inline constexpr kind_id lotusball{"lotusball"};
+inline constexpr kind_id dinotorch{"dinotorch"};
+inline constexpr kind_id dinoflames{"dinoflames"};
+inline constexpr kind_id zumbrel{"zumbrel"};
+
+// Hoppers and statues
+inline constexpr kind_id bricktrundel{"bricktrundel"};
+inline constexpr kind_id firesnake{"firesnake"};
+inline constexpr kind_id firesnake_part{"firesnake_part"};
+inline constexpr kind_id pebbrik{"pebbrik"};
+inline constexpr kind_id vorrakstatue{"vorrakstatue"};
+inline constexpr kind_id vorrakstatue_fire{"vorrakstatue_fire"};
+inline constexpr kind_id vorrakstatue_gold{"vorrakstatue_gold"};
+
 }  // namespace game::kind
