@@ -1,7 +1,7 @@
-# tovan_library(NAME USES libraries...): every source below the current folder, as tovan_NAME.
+# tovan_library(NAME [FOLDER folder] USES libraries...): every source below that or the current folder, as tovan_NAME.
 function(tovan_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;PRIVATE")
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER" "USES;PRIVATE")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${arg_FOLDER}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(tovan_${name} STATIC ${sources})
     target_include_directories(tovan_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${TOVAN_GENERATED})

@@ -27,12 +27,15 @@ inline void blend(std::uint32_t& under, std::uint32_t over) {
 /// What inversion, tint and alpha make of a colour.
 class shading {
 public:
-    explicit shading(const look& how) : inversion_(how.inverted ? rgb : 0), opacity_(opacity_of(how.alpha)), tint_(how.tint) {}
+    explicit shading(const look& how)
+        : inversion_(how.inverted ? rgb : 0), opacity_(opacity_of(how.alpha)), tint_(how.tint) {}
 
     bool changes_nothing() const { return inversion_ == 0 && opacity_ == 255 && tint_ == colours::white; }
     std::uint32_t operator()(std::uint32_t source) const {
         source ^= inversion_;
-        const auto scaled = [source](int shift, std::uint32_t by) { return (source >> shift & 0xff) * by / 255 << shift; };
+        const auto scaled = [source](int shift, std::uint32_t by) {
+            return (source >> shift & 0xff) * by / 255 << shift;
+        };
         return scaled(24, opacity_) | scaled(16, tint_.red) | scaled(8, tint_.green) | scaled(0, tint_.blue);
     }
 
@@ -64,7 +67,8 @@ public:
         const double radius = std::min({command.corner_radius, whole.width() / 2, whole.height() / 2});
         for (int y = shown.top; y <= shown.bottom; ++y) {
             const double into_corner = radius - std::min(y - whole.top, whole.bottom - y) - 0.5;
-            const int inset = into_corner > 0 ? pixel(radius - std::sqrt(radius * radius - into_corner * into_corner) + 0.5) : 0;
+            const int inset =
+                into_corner > 0 ? pixel(radius - std::sqrt(radius * radius - into_corner * into_corner) + 0.5) : 0;
             const int right = std::min(shown.right, whole.right - inset);
             std::uint32_t* row = target_.row(y);
             for (int x = std::max(shown.left, whole.left + inset); x <= right; ++x) blend(row[x], fill);
@@ -143,7 +147,8 @@ private:
             for (const int line : {source.top, source.bottom + 1}) {
                 const double u = (column - sprite.origin_x) * how.xscale, v = (line - sprite.origin_y) * how.yscale;
                 const int x = pixel(command.x + u * cosine + v * sine), y = pixel(command.y - u * sine + v * cosine);
-                shown = {std::min(shown.left, x), std::min(shown.top, y), std::max(shown.right, x), std::max(shown.bottom, y)};
+                shown = {std::min(shown.left, x), std::min(shown.top, y), std::max(shown.right, x),
+                         std::max(shown.bottom, y)};
             }
         }
         shown = shown.clipped(target_.bounds());

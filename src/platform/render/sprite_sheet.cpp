@@ -17,25 +17,31 @@ int add_label(std::vector<draw_command>& commands, const sprite_info* font, std:
     for (const char letter : text) {
         const int glyph = std::clamp(letter - '!', 0, font->frame_count() - 1);
         const box& ink = font->frames[glyph].ink;
-        commands.push_back(sprite_command{font, glyph, x + (font->origin_x - ink.left) * label_zoom,
-                                          top + font->origin_y * label_zoom, {label_zoom, label_zoom}});
+        commands.push_back(sprite_command{font,
+                                          glyph,
+                                          x + (font->origin_x - ink.left) * label_zoom,
+                                          top + font->origin_y * label_zoom,
+                                          {label_zoom, label_zoom}});
         x += (ink.width() + default_font.spacing) * label_zoom;
     }
     return x - left;
 }
 
 /// Adds one sprite's label and frames, and returns the pixels they take.
-box add_sprite(std::vector<draw_command>& commands, const sprite_info& sprite, const sprite_info* font, int left, int top) {
+box add_sprite(std::vector<draw_command>& commands, const sprite_info& sprite, const sprite_info* font, int left,
+               int top) {
     const int zoom = std::clamp(longest_zoomed_side / std::max(sprite.width, sprite.height), 1, greatest_zoom);
     const int width = sprite.width * zoom, height = sprite.height * zoom;
     const int columns = std::max(1, (sheet_width - 2 * margin) / (width + frame_gap));
     const int frames_top = top + (font ? font->height * label_zoom + frame_gap : 0);
     box taken{left, top, left + add_label(commands, font, sprite.name, left, top), top};
     for (int frame = 0; frame < sprite.frame_count(); ++frame) {
-        const int x = left + frame % columns * (width + frame_gap), y = frames_top + frame / columns * (height + frame_gap);
+        const int x = left + frame % columns * (width + frame_gap),
+                  y = frames_top + frame / columns * (height + frame_gap);
         const box cell{x, y, x + width - 1, y + height - 1};
         commands.push_back(rectangle_command{cell, card, 1, 0});
-        commands.push_back(sprite_command{&sprite, frame, x + sprite.origin_x * zoom, y + sprite.origin_y * zoom, {1.0 * zoom, 1.0 * zoom}});
+        commands.push_back(sprite_command{
+            &sprite, frame, x + sprite.origin_x * zoom, y + sprite.origin_y * zoom, {1.0 * zoom, 1.0 * zoom}});
         taken.right = std::max(taken.right, cell.right);
         taken.bottom = cell.bottom;
     }
@@ -60,7 +66,8 @@ draw_list sprite_sheet(const assets& data, std::string_view prefix) {
         sheet.size = {std::max(sheet.size.width, x), std::max(sheet.size.height, taken.bottom + 1 + margin)};
     }
     if (sheet.commands.empty()) throw std::runtime_error("no sprite's name begins with " + std::string(prefix));
-    sheet.commands.insert(sheet.commands.begin(), rectangle_command{{0, 0, sheet.size.width, sheet.size.height}, paper, 1, 0});
+    sheet.commands.insert(sheet.commands.begin(),
+                          rectangle_command{{0, 0, sheet.size.width, sheet.size.height}, paper, 1, 0});
     return sheet;
 }
 

@@ -25,7 +25,9 @@ void trace(const std::vector<corner>& points, Visit visit) {
 double curve_at(const std::vector<double>& heights, double position) {
     const auto whole = static_cast<std::size_t>(position);
     const double t = position - static_cast<double>(whole);
-    const auto height = [&](std::size_t ahead) { return heights[(whole + heights.size() - 1 + ahead) % heights.size()]; };
+    const auto height = [&](std::size_t ahead) {
+        return heights[(whole + heights.size() - 1 + ahead) % heights.size()];
+    };
     const double a = height(0), b = height(1), c = height(2), d = height(3);
     return b + t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a))) / 2;
 }

@@ -69,7 +69,8 @@ std::vector<corner> read_path(const toml_value& list, corner offset) {
 }
 
 void paint_shape(const toml_value& layer, brush& painter, const palette& colours, corner at) {
-    layer.allow_only({"rect", "ellipse", "polygon", "line", "ridge", "fill", "edge", "at", "dither", "behind", "inside"});
+    layer.allow_only(
+        {"rect", "ellipse", "polygon", "line", "ridge", "fill", "edge", "at", "dither", "behind", "inside"});
     const ink fill = colours.named(layer.at("fill"));
     if (const auto rect = layer.find("rect")) {
         painter.rectangle(read_box(*rect).shifted(at.x, at.y), fill);
@@ -222,7 +223,8 @@ std::optional<studio::cutout> studio::cut_out(const toml_value& layer, const pic
     piece.turn(layer);
     const corner origin = piece.origin.value_or(corner{});
     const auto repeat = layer.find("repeat");
-    return cutout{std::move(piece.frames[0]), {at->x - origin.x, at->y - origin.y}, repeat ? read_extent(*repeat) : extent{1, 1}};
+    return cutout{
+        std::move(piece.frames[0]), {at->x - origin.x, at->y - origin.y}, repeat ? read_extent(*repeat) : extent{1, 1}};
 }
 
 }  // namespace engine::art

@@ -32,7 +32,8 @@ private:
         extent repeat;
     };
     /// What a `sprite` layer paints; nothing when a member of a set lacks its anchor or its picture.
-    std::optional<cutout> cut_out(const toml_value& layer, const picture& subject, const recipe& how, std::size_t frame);
+    std::optional<cutout> cut_out(const toml_value& layer, const picture& subject, const recipe& how,
+                                  std::size_t frame);
 
     const recipe_book& book_;
     ink_table inks_;
