@@ -1,5 +1,7 @@
 # Writes one header of names.cmake, and leaves it untouched when no name has changed.
 
+cmake_minimum_required(VERSION 3.25)
+
 set(constants "")
 foreach(file IN LISTS FILES)
     if(TABLES)
