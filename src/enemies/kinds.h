@@ -14,6 +14,54 @@ inline constexpr kind_id fladdik{"fladdik"};
 inline constexpr kind_id busterbeetle{"busterbeetle"};
 inline constexpr kind_id busterpickup{"busterpickup"};
 
+// Stand-on enemies
+inline constexpr kind_id quobbet{"quobbet"};
+inline constexpr kind_id quobbet_b{"quobbet_b"};
+inline constexpr kind_id quobbetbig{"quobbetbig"};
+inline constexpr kind_id quobbetbig_b{"quobbetbig_b"};
+inline constexpr kind_id tulvik{"tulvik"};
+inline constexpr kind_id tulvik_b{"tulvik_b"};
+inline constexpr kind_id tulvik_g{"tulvik_g"};
+inline constexpr kind_id tulvikball{"tulvikball"};
+inline constexpr kind_id bombguy{"bombguy"};
+inline constexpr kind_id bombguyup{"bombguyup"};
+inline constexpr kind_id zimpet{"zimpet"};
+inline constexpr kind_id dobrisk{"dobrisk"};
+inline constexpr kind_id redclemvar{"redclemvar"};
+inline constexpr kind_id krimbel{"krimbel"};
+inline constexpr kind_id zumbrel_green{"zumbrel_green"};
+inline constexpr kind_id nimbrelenemyparent{"nimbrelenemyparent"};
+inline constexpr kind_id vegenemy{"vegenemy"};
+
+// Thistles and the burr
+inline constexpr kind_id flimmet_red{"flimmet_red"};
+inline constexpr kind_id flimmet_green{"flimmet_green"};
+inline constexpr kind_id flimmet_blue{"flimmet_blue"};
+inline constexpr kind_id flimmetfire{"flimmetfire"};
+inline constexpr kind_id quisbo{"quisbo"};
+
+// Shells, ice blocks and what a long creature leaves
+inline constexpr kind_id shell_held{"shell_held"};
+inline constexpr kind_id frozenenemy_pickup{"frozenenemy_pickup"};
+inline constexpr kind_id enemy_multidead{"enemy_multidead"};
+
+// Trundels and round walkers
+inline constexpr kind_id bubbletrundel{"bubbletrundel"};
+inline constexpr kind_id shoetrundel{"shoetrundel"};
+inline constexpr kind_id murbish_parachute{"murbish_parachute"};
+inline constexpr kind_id murbish_hold{"murbish_hold"};
+
+// Badger brothers
+inline constexpr kind_id hammermekkar{"hammermekkar"};
+inline constexpr kind_id firemekkar{"firemekkar"};
+inline constexpr kind_id boomerangmekkar{"boomerangmekkar"};
+inline constexpr kind_id sledgemekkar{"sledgemekkar"};
+inline constexpr kind_id sumomekkar{"sumomekkar"};
+inline constexpr kind_id sumoflame{"sumoflame"};
+inline constexpr kind_id flyingmekkar{"flyingmekkar"};
+inline constexpr kind_id flyingmekkar_rider{"flyingmekkar_rider"};
+inline constexpr kind_id mekkarfire2{"mekkarfire2"};
+
 // The caterpillar
 inline constexpr kind_id zelpin{"zelpin"};
 inline constexpr kind_id zelpin_body{"zelpin_body"};
