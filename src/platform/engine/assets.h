@@ -34,6 +34,12 @@ struct assets {
     /// Room files choose music and animated backgrounds by number.
     std::map<int, sound_id> numbered_sounds;
     std::map<int, sprite_id> numbered_backgrounds;
+
+    const sprite_info& sprite(sprite_id id) const {
+        const sprite_info* found = sprites.find(id);
+        if (!found) throw std::logic_error("a sprite is used that was not loaded");
+        return *found;
+    }
 };
 
 }  // namespace engine

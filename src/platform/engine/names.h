@@ -32,6 +32,21 @@ private:
 using sprite_id = name_id<struct sprite_info>;
 using sound_id = name_id<struct sound_info>;
 using room_id = name_id<struct room_info>;
-using kind_id = name_id<struct kind_info>;
+
+/// A kind's id also remembers the name that it was made from, which is how the catalogue learns it.
+class kind_id : public name_id<struct kind_info> {
+public:
+    constexpr kind_id() = default;
+    constexpr explicit kind_id(std::string_view name) : name_id(name) {}
+    /// Literals live for ever; ids made from other texts have no name.
+    template <std::size_t Size>
+    constexpr explicit kind_id(const char (&name)[Size]) : name_id(name), name_(name) {}
+    constexpr kind_id(name_id id) : name_id(id) {}
+
+    constexpr const char* name() const { return name_; }
+
+private:
+    const char* name_ = "";
+};
 
 }  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/instance.h"
+
+namespace engine {
+
+/// What the game tells the service about itself.
+struct online_setup {
+    int game_version = 0;
+    kind_id local_player;           ///< its room, place and picture are sent every step
+    kind_id remote_player;          ///< shows another player; its class is an `avatar`
+    std::vector<kind_id> copyable;  ///< the only kinds that may be sent, or created for a partner
+    room_id match_room, end_room;
+};
+
+/// The instance that shows another player.
+struct avatar {
+    int player_id = 0;
+    std::string name;
+
+protected:
+    ~avatar() = default;
+};
+
+/// The game's side of the online service. This class is the service as it is without a connection: nobody is ever
+/// there, and nothing is sent. The client derives from it.
+class online_service {
+public:
+    static constexpr int could_not_connect = 13;
+
+    virtual ~online_service() = default;
+
+    // The driver's calls. The driver is persistent, and is how the service reaches the world.
+    virtual void online_init(instance& driver);
+    virtual void online_configure(const online_setup&) {}
+    virtual void online_step();
+    virtual void online_receive() {}
+    virtual void online_draw() {}
+
+    // Logging in. Callbacks run inside `online_step`.
+    virtual void online_set_username(std::string) {}
+    virtual void online_set_password(std::string) {}
+    virtual void online_login(std::function<void(int code)> on_result);
+    static std::string online_login_error_text(int code);
+    virtual bool online_has_account(const std::string&) { return false; }
+    virtual void online_show_login_window(std::function<void(bool logged_in)>) {}
+    virtual void online_show_keyboard() {}
+
+    // The lobby and the match.
+    virtual bool online_versus_ready() { return false; }
+    /// Seconds until the match; -1 while fewer than two wait; 0 before the server has said.
+    virtual int online_versus_time() const { return 0; }
+    virtual void online_team_auto_join() {}
+    /// 1 or 2; 0 before a team was joined.
+    virtual int online_team_current() const { return 0; }
+    virtual int online_other_count() const { return 0; }
+    /// 0 when there is nobody at that index.
+    virtual int online_other_find(int) const { return 0; }
+    /// Has a copy of an instance that was just created made on the partner's machine.
+    virtual void online_sync_once(const instance&) {}
+
+private:
+    std::function<void(int)> unanswered_login_;
+};
+
+}  // namespace engine
