@@ -15,6 +15,7 @@ struct online_setup {
     kind_id remote_player;          ///< shows another player; its class is an `avatar`
     std::vector<kind_id> copyable;  ///< the only kinds that may be sent, or created for a partner
     room_id match_room, end_room;
+    room_id login_room;  ///< where a player in the lobby is sent when his connection is lost
 };
 
 /// The instance that shows another player.
@@ -49,8 +50,12 @@ public:
     virtual bool online_has_account(const std::string&) { return false; }
     virtual void online_show_login_window(std::function<void(bool logged_in)>) {}
     virtual void online_show_keyboard() {}
+    virtual void online_open_registration_page() {}
+    /// A second login is refused, so a menu asks this to know whether to go straight to the lobby.
+    virtual bool online_logged_in() const { return false; }
 
     // The lobby and the match.
+    /// The player waits for a match for as long as this is asked in every step.
     virtual bool online_versus_ready() { return false; }
     /// Seconds until the match; -1 while fewer than two wait; 0 before the server has said.
     virtual int online_versus_time() const { return 0; }
