@@ -2,14 +2,14 @@
 
 #include <chrono>
 
+#include "platform/engine/voices.h"
+
 namespace engine {
 
 /// Says when each step is due: 60 a second, whatever the display's refresh rate.
 class frame_clock {
 public:
     using time_point = std::chrono::steady_clock::time_point;
-
-    explicit frame_clock(time_point start) : due_(start) {}
 
     /// When the next step should begin. A few late steps are made up for; the time lost in a stall is dropped.
     time_point next(time_point now) {
@@ -19,7 +19,7 @@ public:
     }
 
 private:
-    static constexpr std::chrono::nanoseconds step{1'000'000'000 / 60}, longest_lag = 3 * step;
+    static constexpr std::chrono::nanoseconds step{1'000'000'000 / steps_per_second}, longest_lag = 3 * step;
 
     time_point due_;
 };

@@ -1,0 +1,24 @@
+#include "platform/data/load_assets.h"
+
+#include "platform/data/room_loader.h"
+#include "platform/data/sound_loader.h"
+#include "platform/data/sprite_loader.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+assets load_assets(const fs::path& data, const fs::path& rendered_sounds, const catalogue& kinds) {
+    assets loaded;
+    load_sprites(data / "sprites", loaded);
+    load_sounds(rendered_sounds, data / "music" / "numbers.toml", loaded);
+    load_rooms(data, loaded, kinds);
+    return loaded;
+}
+
+assets load_assets(const catalogue& kinds) {
+    const fs::path home = fs::canonical("/proc/self/exe").parent_path().parent_path();
+    return load_assets(fs::weakly_canonical(home / "data"), home / "sounds", kinds);
+}
+
+}  // namespace engine
