@@ -20,6 +20,30 @@ struct handled_events {
     bool draw = false, draw_gui = false;
 };
 
+namespace detail {
+// An override has another type than the inherited function, or is private and cannot be named at all.
+using inherited_event = void (instance::*)();
+template <class Class>
+concept ignores_begin_step = std::is_same_v<decltype(&Class::begin_step), inherited_event>;
+template <class Class>
+concept ignores_read_input = std::is_same_v<decltype(&Class::read_input), inherited_event>;
+template <class Class>
+concept ignores_step = std::is_same_v<decltype(&Class::step), inherited_event>;
+template <class Class>
+concept ignores_outside_room = std::is_same_v<decltype(&Class::outside_room), inherited_event>;
+template <class Class>
+concept ignores_end_step = std::is_same_v<decltype(&Class::end_step), inherited_event>;
+template <class Class>
+concept ignores_draw = std::is_same_v<decltype(&Class::draw), inherited_event>;
+template <class Class>
+concept ignores_draw_gui = std::is_same_v<decltype(&Class::draw_gui), inherited_event>;
+
+template <class Class>
+handled_events events_of() {
+ return {.begin_step = !ignores_begin_step<Class>, .read_input = !ignores_read_input<Class>, .step = !ignores_step<Class>, .outside_room = !ignores_outside_room<Class>, .end_step = !ignores_end_step<Class>, .draw = !ignores_draw<Class>, .draw_gui = !ignores_draw_gui<Class>};
+}
+}  // namespace detail
+
 /// Everything that the instances of a kind have in common.
 struct kind_info {
     static constexpr std::size_t most_kinds = 1024;
@@ -102,7 +126,7 @@ public:
         static_assert(std::is_base_of_v<class_of<Kind>, Class>, "the id promises another class");
         kind_info& added = enter(kind.name());
         added.make = [arguments...]() -> std::unique_ptr<instance> { return std::make_unique<Class>(arguments...); };
-        added.handles = events_of<Class>();
+        added.handles = detail::events_of<Class>();
         return kind_builder<Class>{added};
     }
 
@@ -127,24 +151,7 @@ private:
     kind_info& enter(std::string_view name);
     void add_lineage(kind_info& kind, const kind_info& ancestor);
 
-    template <class Class>
-    static handled_events events_of() {
-        // An override has another type than the inherited function, or is private and cannot be named at all.
-        using plain = void (instance::*)();
-        return {.begin_step = !requires {requires std::is_same_v<decltype(&Class::begin_step), plain>;
-    }
-    , .read_input = !requires { requires std::is_same_v<decltype(&Class::read_input), plain>; }
-    , .step = !requires { requires std::is_same_v<decltype(&Class::step), plain>; }
-    , .outside_room = !requires { requires std::is_same_v<decltype(&Class::outside_room), plain>; }
-    , .end_step = !requires { requires std::is_same_v<decltype(&Class::end_step), plain>; }
-    , .draw = !requires { requires std::is_same_v<decltype(&Class::draw), plain>; }
-    , .draw_gui = !requires { requires std::is_same_v<decltype(&Class::draw_gui), plain>; }
-    ,
+    name_table<kind_info> kinds_;
 };
-}  // namespace engine
-
-name_table<kind_info> kinds_;
-}
-;
 
 }  // namespace engine

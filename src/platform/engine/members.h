@@ -54,8 +54,7 @@ private:
 class touch {
 public:
     template <class Kind, class Class, class Other>
-    requires std::is_convertible_v < class_of<Kind>
-    &, Other& > touch(std::type_identity_t<Class>* owner, Kind kind, void (Class::*handler)(Other&))
+    requires(std::is_convertible_v<class_of<Kind>*, Other*>) touch(std::type_identity_t<Class>* owner, Kind kind, void (Class::*handler)(Other&))
         : touch(owner, kind, reinterpret_cast<erased>(static_cast<void (instance::*)(Other&)>(handler)),
                 [](instance& self, erased call, instance& other) {
                     (self.*reinterpret_cast<void (instance::*)(Other&)>(call))(static_cast<class_of<Kind>&>(other));
