@@ -1,7 +1,6 @@
 #include "platform/desktop/mixer.h"
 
 #include <AL/al.h>
-#include <AL/alc.h>
 #include <AL/alext.h>
 #include <SDL_audio.h>
 
@@ -55,9 +54,7 @@ public:
     channel& operator=(const channel&) = delete;
     ~channel() { alDeleteSources(1, &source_); }
 
-    bool carries(const voice& wanted) const {
-        return same_voice(subject_, wanted);
-    }
+    bool carries(const voice& wanted) const { return same_voice(subject_, wanted); }
     bool has_ended() const {
         ALint state = AL_STOPPED;
         alGetSourcei(source_, AL_SOURCE_STATE, &state);

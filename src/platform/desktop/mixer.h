@@ -4,9 +4,9 @@
 #include <map>
 #include <memory>
 
-#include "platform/engine/voices.h"
+#include <AL/alc.h>
 
-struct ALCcontext;
+#include "platform/engine/voices.h"
 
 namespace engine {
 

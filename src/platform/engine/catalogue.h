@@ -40,7 +40,13 @@ concept ignores_draw_gui = std::is_same_v<decltype(&Class::draw_gui), inherited_
 
 template <class Class>
 handled_events events_of() {
- return {.begin_step = !ignores_begin_step<Class>, .read_input = !ignores_read_input<Class>, .step = !ignores_step<Class>, .outside_room = !ignores_outside_room<Class>, .end_step = !ignores_end_step<Class>, .draw = !ignores_draw<Class>, .draw_gui = !ignores_draw_gui<Class>};
+    return {.begin_step = !ignores_begin_step<Class>,
+            .read_input = !ignores_read_input<Class>,
+            .step = !ignores_step<Class>,
+            .outside_room = !ignores_outside_room<Class>,
+            .end_step = !ignores_end_step<Class>,
+            .draw = !ignores_draw<Class>,
+            .draw_gui = !ignores_draw_gui<Class>};
 }
 }  // namespace detail
 

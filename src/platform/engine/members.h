@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/engine/instance.h"
 
 // What a kind declares as members, each with `this`: its timers, what it reacts to touching, and the helper instances
@@ -54,30 +56,26 @@ private:
 class touch {
 public:
     template <class Kind, class Class, class Other>
-    requires(std::is_convertible_v<class_of<Kind>*, Other*>) touch(std::type_identity_t<Class>* owner, Kind kind, void (Class::*handler)(Other&))
-        : touch(owner, kind, reinterpret_cast<erased>(static_cast<void (instance::*)(Other&)>(handler)),
-                [](instance& self, erased call, instance& other) {
-                    (self.*reinterpret_cast<void (instance::*)(Other&)>(call))(static_cast<class_of<Kind>&>(other));
-                }) {}
+    touch(std::type_identity_t<Class>* owner, Kind kind, void (Class::*handler)(Other&))
+        : touch(*owner, kind, [handler](instance& self, instance& other) {
+              (static_cast<Class&>(self).*handler)(static_cast<class_of<Kind>&>(other));
+          }) {}
     template <class Class>
     touch(std::type_identity_t<Class>* owner, kind_id kind, void (Class::*handler)())
-        : touch(owner, kind, static_cast<erased>(handler),
-                [](instance& self, erased call, instance&) { (self.*call)(); }) {}
+        : touch(*owner, kind, [handler](instance& self, instance&) { (static_cast<Class&>(self).*handler)(); }) {}
     touch(const touch&) = delete;
     touch& operator=(const touch&) = delete;
 
 private:
     friend class world;
-    using erased = void (instance::*)();
-    using caller = void (*)(instance& self, erased handler, instance& other);
+    using reaction = std::function<void(instance& self, instance& other)>;
 
-    touch(instance* owner, kind_id kind, erased handler, caller call) : kind_(kind), handler_(handler), call_(call) {
-        detail::append(owner->touches_, this, &touch::next_);
+    touch(instance& owner, kind_id kind, reaction react) : kind_(kind), react_(std::move(react)) {
+        detail::append(owner.touches_, this, &touch::next_);
     }
 
     kind_id kind_;
-    erased handler_;
-    caller call_;
+    reaction react_;
     touch* next_ = nullptr;
 };
 

@@ -41,7 +41,11 @@ public:
     /// Literals live for ever; ids made from other texts have no name.
     template <std::size_t Size>
     constexpr explicit kind_id(const char (&name)[Size]) : name_id(name), name_(name) {}
-    constexpr kind_id(name_id id) : name_id(id) {}
+    static constexpr kind_id from_hash(std::uint32_t hash) {
+        kind_id id;
+        static_cast<name_id&>(id) = name_id::from_hash(hash);
+        return id;
+    }
 
     constexpr const char* name() const { return name_; }
 

@@ -139,7 +139,7 @@ void world::run_contacts() {
             for (instance* other = nullptr; who.active();) {
                 other = instances_.find({each->kind_, who.bounds(), fit::box, &who, other});
                 if (!other || other->serial_ > newest) break;
-                if (who.overlaps(*other)) each->call_(who, each->handler_, *other);
+                if (who.overlaps(*other)) each->react_(who, *other);
             }
         }
         if (who.active() && who.info().handles.outside_room && !population::footprint(who).overlaps(whole_room)) {

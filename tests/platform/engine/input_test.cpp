@@ -50,7 +50,9 @@ TEST(input, a_cleared_key_is_up_until_it_is_pressed_again) {
 TEST(input, a_finger_holds_a_virtual_key_until_it_leaves_or_the_room_ends) {
     const std::function<void(input_state&)> endings[] = {
         [](input_state& input) { input.lift(1); },
-        [](input_state& input) { input.drag(1, {10, 5}); },
+        [](input_state& input) {
+            input.drag(1, {10, 5});
+        },
         [](input_state& input) { input.remove_virtual_keys(); },
     };
     for (const auto& end : endings) {

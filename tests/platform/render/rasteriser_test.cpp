@@ -52,8 +52,10 @@ TEST(rasteriser, places_each_command_and_clips_it_to_the_view) {
 
 TEST(rasteriser, inverts_tints_and_blends) {
     const std::pair<look, std::uint32_t> cases[] = {
-        {{.inverted = true}, 0xff00ffff}, {{.tint = {128, 255, 255}}, 0xff800000},
-        {{.alpha = 0.5}, 0xff80007e},     {{.alpha = -1}, blue},
+        {{.inverted = true}, 0xff00ffff},
+        {{.tint = {128, 255, 255}}, 0xff800000},
+        {{.alpha = 0.5}, 0xff80007e},
+        {{.alpha = -1}, blue},
         {{.alpha = 7}, red},
     };
     for (const auto& [how, expected] : cases) {
