@@ -30,7 +30,8 @@ names_header(sounds sound_id "snd_" ${effects})
 file(GLOB tunes CONFIGURE_DEPENDS ${data}/music/*.abc)
 names_header(music sound_id "" ${tunes})
 
-file(GLOB_RECURSE rooms CONFIGURE_DEPENDS ${data}/rooms/rm_*.toml)
+file(GLOB_RECURSE rooms CONFIGURE_DEPENDS ${data}/rooms/*.toml)
+list(FILTER rooms EXCLUDE REGEX "/rooms/(legend|order)\\.toml$")
 names_header(rooms room_id "" ${rooms})
 
 add_custom_target(tovan_names DEPENDS ${headers})
