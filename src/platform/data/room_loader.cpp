@@ -90,7 +90,8 @@ void load_rooms(const std::filesystem::path& data_folder, assets& into, const ca
     }
 
     std::vector<toml_file> files = read_toml_folder(data_folder / "rooms");
-    std::erase_if(files, [&](const toml_file& file) { return file.path() == legend.path() || file.path() == order.path(); });
+    std::erase_if(files,
+                  [&](const toml_file& file) { return file.path() == legend.path() || file.path() == order.path(); });
     const std::vector<room_info*> rooms = declare_rooms(files, into);
     std::vector<read_room_result> results(files.size());
     for_each_in_parallel(files.size(), [&](std::size_t i) { results[i] = read_room(files[i].root(), sources); });

@@ -147,8 +147,8 @@ void terrain::paint(scenery_builder& scenery, const sprite_finder& find_sprite) 
             for (const cell at : corners) {
                 if (noise(at, seed) >= rule.chance * 0x1p32 || !fits(rule, neighbours, at, what.span)) continue;
                 const int frame = frame_at(at, rule.choice, sprite, seed);
-                scenery.add({&sprite, frame, at.column * cell_size, at.row * cell_size, animated},
-                            rule.depth, rule.coat);
+                scenery.add({&sprite, frame, at.column * cell_size, at.row * cell_size, animated}, rule.depth,
+                            rule.coat);
             }
         }
     }
