@@ -1,5 +1,6 @@
 #include "platform/data/load_assets.h"
 
+#include "platform/data/room_loader.h"
 #include "platform/data/sound_loader.h"
 #include "platform/data/sprite_loader.h"
 
@@ -7,10 +8,11 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-assets load_assets(const fs::path& data, const fs::path& rendered_sounds, const catalogue&) {
+assets load_assets(const fs::path& data, const fs::path& rendered_sounds, const catalogue& kinds) {
     assets loaded;
     load_sprites(data / "sprites", loaded);
     load_sounds(rendered_sounds, data / "music" / "numbers.toml", loaded);
+    load_rooms(data, loaded, kinds);
     return loaded;
 }
 
