@@ -2,6 +2,7 @@
 
 option(TOVAN_WERROR "Treat warnings as errors" OFF)
 option(TOVAN_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(TOVAN_FUZZ "Build the fuzzers; needs clang, and implies TOVAN_SANITIZE" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -14,7 +15,10 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -ff
 if(TOVAN_WERROR)
     add_compile_options(-Werror)
 endif()
-if(TOVAN_SANITIZE)
+if(TOVAN_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+if(TOVAN_SANITIZE OR TOVAN_FUZZ)
     add_compile_options(-O1 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 elseif(NOT CMAKE_BUILD_TYPE)

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "wire/messages.h"
+#include "wire/network.h"
+
+namespace server {
+
+using std::chrono::milliseconds;
+using wire::clock;
+
+struct options {
+    std::filesystem::path data_folder;  ///< accounts, bans, and the certificate it makes for itself
+    wire::identity identity;            ///< the operator's own, if any
+
+    std::string address = "127.0.0.1";
+    std::string public_host;                          ///< how players reach it, if not by `address`
+    std::uint16_t port = wire::default_port;          ///< 0: any free one
+    std::uint16_t web_port = wire::default_port + 1;  ///< likewise
+    int threads = 1;
+
+    milliseconds countdown = std::chrono::seconds{5};
+    milliseconds match_length = std::chrono::seconds{120};
+
+    int max_players = 4000;
+    int max_per_address = 16;  ///< connections
+    wire::link_rules links;
+    wire::rate copies{60, 1200};           ///< per connection
+    wire::rate questions{20, 200};         ///< account questions, logins and searches, per connection
+    wire::rate password_attempts{0.1, 10};  ///< per address
+    wire::rate registrations{0.01, 10};     ///< per address
+
+    /// Takes one line at a time, from any thread.
+    std::function<void(std::string_view)> log = [](std::string_view) {};
+};
+
+}  // namespace server

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <thread>
+
+#include "server/account_office.h"
+
+namespace httplib {
+class SSLServer;
+}
+
+namespace server {
+
+/// The HTTPS form on which players make an account. It has its own port and threads, so it never slows a match.
+class registration_page {
+public:
+    static constexpr const char* path = "/en/register/";
+
+    /// Throws when it cannot listen.
+    registration_page(const options&, account_office&);
+    ~registration_page();
+
+    std::uint16_t port() const { return port_; }
+
+private:
+    std::unique_ptr<httplib::SSLServer> web_;
+    std::uint16_t port_ = 0;
+    std::jthread thread_;
+};
+
+}  // namespace server

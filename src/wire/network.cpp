@@ -1,0 +1,373 @@
+// The only file that sees Asio.
+
+#include "wire/network.h"
+
+#include <array>
+#include <atomic>
+#include <list>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <asio.hpp>
+#include <asio/ssl.hpp>
+#include <sys/resource.h>
+
+#include "wire/fingerprint.h"
+#include "wire/framing.h"
+
+namespace wire {
+namespace {
+
+using asio::error_code;
+using asio::ip::tcp;
+using executor = asio::io_context::executor_type;
+using tcp_socket = asio::basic_stream_socket<tcp, executor>;
+using timer = asio::basic_waitable_timer<clock, asio::wait_traits<clock>, executor>;
+
+constexpr milliseconds slowest_heartbeat{2000};
+constexpr milliseconds closing_time{1000};
+constexpr milliseconds accept_retry{100};
+
+class tls_link final : public link, public std::enable_shared_from_this<tls_link> {
+public:
+    tls_link(tcp_socket socket, link_rules rules)
+        : thread_(socket.get_executor()), socket_(std::move(socket)), rules_(rules), incoming_(rules.incoming) {}
+
+    void answer(std::shared_ptr<asio::ssl::context> tls, link_events events) {
+        sends_heartbeats_ = true;
+        events_ = std::move(events);
+        asio::post(thread_, [this, self = shared_from_this(), tls] {
+            give_up_in(rules_.greeting_time);
+            stream_.emplace(socket_, *tls);
+            shake_hands(asio::ssl::stream_base::server);
+        });
+    }
+
+    void dial(destination to, link_events events) {
+        destination_ = std::move(to);
+        events_ = std::move(events);
+        asio::post(thread_, [this, self = shared_from_this()] {
+            give_up_in(rules_.greeting_time);
+            resolve();
+        });
+    }
+
+    void send(std::string_view message) override {
+        enqueue([&] {
+            if (waiting_.size() < rules_.backlog) {
+                append_frame(waiting_, message);
+            } else {
+                refusing_ = true;
+                asio::post(thread_, [this, self = shared_from_this()] { end(link_end::overrun); });
+            }
+        });
+    }
+
+    void send_latest(std::string_view message) override {
+        enqueue([&] { latest_ = message; });
+    }
+
+    void close() override {
+        enqueue([&] {
+            refusing_ = true;
+            asio::post(thread_, [this, self = shared_from_this()] {
+                closing_ = true;
+                if (!secured_) return end(link_end::closed);
+                give_up_in(closing_time);
+                flush();
+            });
+        });
+    }
+
+private:
+    /// A completion handler that keeps the link alive, and ends it on an error.
+    template <class Next>
+    auto then(link_end failure, Next next) {
+        return [this, self = shared_from_this(), failure, next](error_code error, auto... results) -> void {
+            if (error) return end(failure);
+            if (!ended_) next(results...);
+        };
+    }
+
+    /// Setting a timer again silently drops what it was to do.
+    template <class Next>
+    void after(timer& which, milliseconds delay, Next next) {
+        if (ended_) return;
+        which.expires_after(delay);
+        which.async_wait([this, self = shared_from_this(), next](error_code cancelled) {
+            if (!cancelled && !ended_) next();
+        });
+    }
+
+    void resolve() {
+        auto resolver = std::make_shared<tcp::resolver>(thread_);
+        resolver->async_resolve(destination_.host, std::to_string(destination_.port), tcp::resolver::numeric_service,
+                                then(link_end::unreachable, [this, resolver](const auto& found) { connect(found); }));
+    }
+
+    void connect(const tcp::resolver::results_type& addresses) {
+        asio::async_connect(socket_, addresses, then(link_end::unreachable, [this](const tcp::endpoint&) {
+                                if (!prepare_client()) return end(link_end::untrusted);
+                                shake_hands(asio::ssl::stream_base::client);
+                            }));
+    }
+
+    bool prepare_client() {
+        asio::ssl::context tls{asio::ssl::context::tlsv13_client};
+        error_code error;
+        if (!pinned()) tls.set_default_verify_paths(error);
+        stream_.emplace(socket_, tls);
+        if (pinned()) return true;
+        SSL* session = stream_->native_handle();
+        SSL_set_verify(session, SSL_VERIFY_PEER, nullptr);
+        const char* host = destination_.host.c_str();
+        return !error && SSL_set_tlsext_host_name(session, host) && SSL_set1_host(session, host);
+    }
+
+    bool pinned() const { return !destination_.fingerprint.empty(); }
+
+    /// The handshake has proved that the peer holds the key of the certificate it showed.
+    bool shows_pinned_certificate() {
+        const X509* shown = SSL_get0_peer_certificate(stream_->native_handle());
+        return shown && fingerprint_of(*shown) == destination_.fingerprint;
+    }
+
+    void shake_hands(asio::ssl::stream_base::handshake_type side) {
+        error_code ignored;
+        socket_.set_option(tcp::no_delay{true}, ignored);
+        stream_->async_handshake(side, [this, self = shared_from_this()](error_code error) {
+            if (ended_) return;
+            if (error) {
+                const bool verified = SSL_get_verify_result(stream_->native_handle()) == X509_V_OK;
+                return end(verified ? link_end::unreachable : link_end::untrusted);
+            }
+            if (pinned() && !shows_pinned_certificate()) return end(link_end::untrusted);
+            secured_ = true;
+            read();
+            flush();
+        });
+    }
+
+    void read() {
+        stream_->async_read_some(asio::buffer(read_buffer_), then(link_end::closed, [this](std::size_t size) {
+                                     heard_ = clock::now();
+                                     const auto take = [this](std::string_view frame) { return take_frame(frame); };
+                                     if (!frames_.feed({read_buffer_.data(), size}, take)) return end(link_end::overrun);
+                                     read();
+                                 }));
+    }
+
+    bool take_frame(std::string_view message) {
+        if (!incoming_.take(heard_)) return false;
+        if (closing_) return true;
+        if (message.empty()) {
+            if (!sends_heartbeats_) send({});
+            return true;
+        }
+        if (!std::exchange(greeted_, true)) keep_watch();
+        events_.received(message);
+        return true;
+    }
+
+    void give_up_in(milliseconds delay) {
+        after(watch_, delay, [this] { end(closing_ ? link_end::closed : link_end::timed_out); });
+    }
+
+    void keep_watch() {
+        after(watch_, std::min(rules_.silence / 4, slowest_heartbeat), [this] {
+            if (closing_) return;
+            if (clock::now() - heard_ > rules_.silence) return end(link_end::timed_out);
+            if (sends_heartbeats_) send({});
+            keep_watch();
+        });
+    }
+
+    template <class Change>
+    void enqueue(Change change) {
+        const std::lock_guard lock{queue_mutex_};
+        if (refusing_) return;
+        change();
+        if (!std::exchange(flush_due_, true)) asio::post(thread_, [this, self = shared_from_this()] { flush(); });
+    }
+
+    /// Everything that waits goes out in one write.
+    void flush() {
+        if (!secured_ || writing_ || ended_) return;
+        outgoing_.clear();
+        {
+            const std::lock_guard lock{queue_mutex_};
+            outgoing_.swap(waiting_);
+            if (!latest_.empty()) append_frame(outgoing_, latest_);
+            latest_.clear();
+            flush_due_ = !outgoing_.empty();
+        }
+        if (outgoing_.empty()) {
+            if (closing_) end(link_end::closed);
+            return;
+        }
+        writing_ = true;
+        asio::async_write(*stream_, asio::buffer(outgoing_), then(link_end::closed, [this](std::size_t) {
+                              const auto go_on = [this] {
+                                  writing_ = false;
+                                  flush();
+                              };
+                              if (rules_.pace == milliseconds::zero()) return go_on();
+                              after(pause_, rules_.pace, go_on);
+                          }));
+    }
+
+    void end(link_end reason) {
+        if (std::exchange(ended_, true)) return;
+        {
+            const std::lock_guard lock{queue_mutex_};
+            refusing_ = true;
+        }
+        error_code ignored;
+        socket_.close(ignored);
+        watch_.cancel();
+        pause_.cancel();
+        std::exchange(events_, {}).ended(reason);
+    }
+
+    const executor thread_;
+
+    // Only the link's own thread touches these.
+    tcp_socket socket_;
+    std::optional<asio::ssl::stream<tcp_socket&>> stream_;
+    timer watch_{thread_}, pause_{thread_};
+    const link_rules rules_;
+    destination destination_;
+    link_events events_;
+    allowance incoming_;
+    frame_reader frames_;
+    std::array<char, 2048> read_buffer_;
+    std::string outgoing_;
+    clock::time_point heard_;
+    bool sends_heartbeats_ = false;
+    bool secured_ = false, greeted_ = false, writing_ = false, closing_ = false, ended_ = false;
+
+    std::mutex queue_mutex_;
+    std::string waiting_, latest_;
+    bool flush_due_ = false, refusing_ = false;
+};
+
+std::shared_ptr<asio::ssl::context> server_context(const identity& shown) {
+    auto tls = std::make_shared<asio::ssl::context>(asio::ssl::context::tlsv13_server);
+    tls->use_certificate_chain_file(shown.certificate);
+    tls->use_private_key_file(shown.key, asio::ssl::context::pem);
+    SSL_CTX_set_num_tickets(tls->native_handle(), 0);  // nobody resumes a connection
+    return tls;
+}
+
+/// An IPv4 caller looks the same whether the server listens on IPv4 or IPv6.
+std::string plain_address(const asio::ip::address& address) {
+    if (!address.is_v6() || !address.to_v6().is_v4_mapped()) return address.to_string();
+    return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()).to_string();
+}
+
+}  // namespace
+
+struct network::state {
+    /// A link stays on one thread for life, so its own state needs no lock.
+    struct worker {
+        asio::io_context events{1};
+        asio::executor_work_guard<executor> keep_running{events.get_executor()};
+        std::thread thread{[this] { events.run(); }};
+    };
+
+    struct listener {
+        tcp::acceptor acceptor;
+        timer retry;
+        std::shared_ptr<asio::ssl::context> tls;
+        link_rules rules;
+        admission admit;
+        std::optional<tcp_socket> caller;
+        tcp::endpoint caller_address;
+    };
+
+    struct ticker {
+        timer due;
+        milliseconds interval;
+        std::function<void()> action;
+    };
+
+    std::vector<worker> workers;
+    std::atomic<std::size_t> turn = 0;
+    std::list<listener> listeners;
+    std::list<ticker> tickers;
+
+    explicit state(int threads) : workers(threads) {}
+
+    executor next_thread() { return workers[turn++ % workers.size()].events.get_executor(); }
+
+    void accept(listener& door) {
+        door.acceptor.async_accept(door.caller.emplace(next_thread()), door.caller_address, [this, &door](error_code error) {
+            if (error) {  // out of descriptors, most likely
+                door.retry.expires_after(accept_retry);
+                door.retry.async_wait([this, &door](error_code) { accept(door); });
+                return;
+            }
+            const auto caller = std::make_shared<tls_link>(std::move(*door.caller), door.rules);
+            if (auto events = door.admit(caller, plain_address(door.caller_address.address()))) {
+                caller->answer(door.tls, std::move(*events));
+            }
+            accept(door);
+        });
+    }
+
+    void tick(ticker& which) {
+        which.due.expires_after(which.interval);
+        which.due.async_wait([this, &which](error_code) {
+            which.action();
+            tick(which);
+        });
+    }
+};
+
+network::network(int threads) : state_(std::make_unique<state>(threads)) {}
+
+network::~network() { stop(); }
+
+std::uint16_t network::listen(const std::string& address, std::uint16_t port, const identity& shown, link_rules rules,
+                              admission admit) {
+    const executor thread = state_->next_thread();
+    auto tls = server_context(shown);
+    try {
+        auto& door = state_->listeners.emplace_back(
+            state::listener{tcp::acceptor{thread, tcp::endpoint{asio::ip::make_address(address), port}}, timer{thread},
+                            std::move(tls), rules, std::move(admit)});
+        port = door.acceptor.local_endpoint().port();
+        state_->accept(door);
+        return port;
+    } catch (const std::system_error& error) {
+        throw std::system_error(error.code(), "cannot listen on " + address + ", port " + std::to_string(port));
+    }
+}
+
+std::shared_ptr<link> network::dial(destination to, link_rules rules, link_events events) {
+    auto call = std::make_shared<tls_link>(tcp_socket{state_->next_thread()}, rules);
+    call->dial(std::move(to), std::move(events));
+    return call;
+}
+
+void network::every(milliseconds interval, std::function<void()> action) {
+    state_->tick(state_->tickers.emplace_back(state::ticker{timer{state_->next_thread()}, interval, std::move(action)}));
+}
+
+void network::stop() {
+    for (auto& worker : state_->workers) worker.events.stop();
+    for (auto& worker : state_->workers) {
+        if (worker.thread.joinable()) worker.thread.join();
+    }
+}
+
+void allow_many_links() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
+}  // namespace wire

@@ -1,0 +1,164 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include "server_support/peer.h"
+#include "server_support/raw_socket.h"
+
+namespace test {
+namespace {
+
+using enum wire::login_result;
+using testing::HasSubstr;
+using testing::Not;
+
+const std::string password = "correct horse";
+
+wire::login_result try_login(test_server& server, const std::string& name, const std::string& given = "") {
+    peer player{server->destination()};
+    player.say(wire::hello{});
+    return player.log_in(name, given);
+}
+
+std::uint16_t web_port(test_server& server) {
+    const std::string address = server->registration_address();
+    return static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1)));
+}
+
+httplib::Response post_form(test_server& server, const std::string& name, const std::string& first,
+                            const std::string& again) {
+    httplib::SSLClient browser{"127.0.0.1", web_port(server)};
+    browser.set_ca_cert_path((server.folder() / "certificate.pem").c_str());
+    browser.set_read_timeout(20s);
+    const auto page = browser.Post("/en/register/", httplib::Params{{"name", name}, {"password", first}, {"again", again}});
+    if (!page) throw std::runtime_error(httplib::to_string(page.error()));
+    return *page;
+}
+
+TEST(login, each_refusal_has_its_own_code) {
+    test_server server;
+    server.add_account("Ada", password);
+    server::records records{server.folder()};
+    records.ban("Rude", server::ban_scope::game);
+    records.ban("Ruder", server::ban_scope::service);
+    peer present{server->destination(), "Guest"};
+
+    struct attempt {
+        std::string name, password;
+        wire::login_result result;
+    };
+    for (const attempt& each : {attempt{"ada", "", password_needed},
+                                {"Bob", password, no_such_account},
+                                {"Ada", "wrong horse", wrong_password},
+                                {"GUEST", "", name_in_use},
+                                {"rude", "", banned_from_game},
+                                {"Ruder", "", banned_from_service},
+                                {"", "", invalid_name},
+                                {"x' OR '1'='1", "", invalid_name},
+                                {"ADA", password, logged_in}}) {
+        EXPECT_EQ(try_login(server, each.name, each.password), each.result) << each.name;
+    }
+    EXPECT_EQ(present.log_in("Another"), already_logged_in);
+}
+
+TEST(login, a_place_and_a_name_come_free_when_their_player_goes) {
+    auto options = test_server::quick();
+    options.max_players = 1;
+    test_server server{options};
+    std::optional<peer> first{std::in_place, server->destination(), "Ada"};
+    EXPECT_EQ(try_login(server, "Bob"), server_full);
+
+    first.reset();
+    EXPECT_TRUE(eventually([&] { return try_login(server, "Ada") == logged_in; }));
+}
+
+TEST(login, guessing_is_limited_across_connections_and_spares_guests) {
+    auto options = test_server::quick();
+    options.password_attempts = {0, 2};
+    test_server server{options};
+    server.add_account("Ada", password);
+
+    EXPECT_EQ(try_login(server, "Ada", "one"), wrong_password);
+    EXPECT_EQ(try_login(server, "Ada", "two"), wrong_password);
+    EXPECT_EQ(try_login(server, "Ada", password), too_many_attempts);
+    EXPECT_EQ(try_login(server, "Guest"), logged_in);
+}
+
+TEST(bans, throw_out_a_player_who_is_there_and_can_be_lifted) {
+    test_server server;
+    server::records records{server.folder()};
+    for (const char* target : {"ADA", "127.0.0.1"}) {
+        peer player{server->destination(), "Ada"};
+        records.ban(target, server::ban_scope::game);
+        EXPECT_EQ(player.next<wire::farewell>().reason, wire::farewell_reason::banned);
+        EXPECT_EQ(try_login(server, "Ada"), banned_from_game);
+        EXPECT_TRUE(records.unban(target));
+    }
+}
+
+TEST(registration, the_account_outlives_the_server_and_its_password_is_kept_nowhere) {
+    test_server server;
+    const std::string fingerprint = server->destination().fingerprint;
+    ASSERT_EQ(post_form(server, "Ada", password, password).status, 200);
+
+    server.restart();
+    EXPECT_EQ(server->destination().fingerprint, fingerprint);
+    peer player{server->destination()};
+    player.say(wire::hello{});
+    player.say(wire::account_question{"ada"});
+    EXPECT_TRUE(player.next<wire::account_answer>().exists);
+    EXPECT_EQ(player.log_in(password, password), no_such_account);
+    EXPECT_EQ(player.log_in("Ada", password), logged_in);
+
+    namespace fs = std::filesystem;
+    EXPECT_THAT(server.log(), Not(HasSubstr(password)));
+    for (const auto& file : fs::directory_iterator{server.folder()}) {
+        std::ifstream in{file.path()};
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>{in}, {}).find(password), std::string::npos) << file;
+        EXPECT_EQ(file.status().permissions() & ~fs::perms::owner_all, fs::perms::none) << file;
+    }
+}
+
+TEST(registration, says_why_it_refuses_and_never_replaces_an_account) {
+    auto options = test_server::quick();
+    options.registrations = {0, 1};
+    test_server server{options};
+    server.add_account("Ada", password);
+
+    struct form {
+        std::string name, first, again;
+        int status;
+        std::string says;
+    };
+    for (const form& each : {form{"<script>", password, password, 400, "nickname cannot"},
+                             {"Bob", password, "another", 400, "differ"},
+                             {"Bob", "short", "short", 400, "password cannot"},
+                             {"Bob", "with # in it", "with # in it", 400, "password cannot"},
+                             {"aDA", "a thief's own", "a thief's own", 409, "taken"},
+                             {"Bob", password, password, 429, "Too many"}}) {
+        const auto page = post_form(server, each.name, each.first, each.again);
+        EXPECT_EQ(page.status, each.status) << each.says;
+        EXPECT_THAT(page.body, testing::AllOf(HasSubstr(each.says), Not(HasSubstr("<script>"))));
+    }
+    EXPECT_EQ(try_login(server, "Ada", password), logged_in);
+}
+
+TEST(registration, an_endless_header_is_cut_off) {
+    test_server server;
+    const raw_socket socket{web_port(server)};
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls{SSL_CTX_new(TLS_client_method()), SSL_CTX_free};
+    const std::unique_ptr<SSL, decltype(&SSL_free)> visit{SSL_new(tls.get()), SSL_free};
+    SSL_set_fd(visit.get(), socket.descriptor());
+    ASSERT_EQ(SSL_connect(visit.get()), 1);
+
+    constexpr int far_beyond_any_buffer = 4000;
+    const std::string filler(16 * 1024, 'a');
+    int pieces = 0;
+    while (pieces < far_beyond_any_buffer && SSL_write(visit.get(), filler.data(), std::ssize(filler)) > 0) ++pieces;
+    EXPECT_LT(pieces, far_beyond_any_buffer);
+    EXPECT_EQ(post_form(server, "Ada", password, password).status, 200);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,283 @@
+// Starts the tovan-server that lies beside it, plays many matches against it over loopback, and reports how it held up.
+
+#include <atomic>
+#include <csignal>
+#include <deque>
+#include <fstream>
+#include <regex>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+#include <spawn.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "wire/messages.h"
+#include "wire/network.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using wire::clock;
+
+constexpr int steps_per_second = 60;
+constexpr int steps_per_copy = 30;
+constexpr int beats_per_step = 16;  // the players take their steps at different moments, as real ones do
+constexpr std::size_t most_joining = 50;
+
+// What the server is held to.
+constexpr double latency_limit = 16;  // milliseconds, for 99 %
+constexpr double memory_limit = 300;  // MiB
+
+template <class Condition>
+bool wait_until(Condition done, clock::duration patience) {
+    for (const auto end = clock::now() + patience; !done(); std::this_thread::sleep_for(2ms)) {
+        if (clock::now() > end) return false;
+    }
+    return true;
+}
+
+std::string contents(const fs::path& file) {
+    std::ifstream in{file};
+    return {std::istreambuf_iterator<char>{in}, {}};
+}
+
+std::string match_in(const std::string& text, const char* pattern) {
+    std::smatch found;
+    return std::regex_search(text, found, std::regex{pattern}) ? found.str(1) : "";
+}
+
+/// A server in its own process, so that its memory can be told from ours.
+class server_process {
+public:
+    server_process(int players, int threads) {
+        std::string folder = fs::temp_directory_path() / "tovan-loadtest-XXXXXX";
+        if (!::mkdtemp(folder.data())) throw std::runtime_error("cannot make " + folder);
+        folder_ = folder;
+
+        std::vector<std::string> words{fs::read_symlink("/proc/self/exe").replace_filename("tovan-server"),
+                                       "--data=" + folder,
+                                       "--port=0",
+                                       "--web-port=0",
+                                       "--until-idle",
+                                       "--countdown=1",
+                                       "--match-length=3600",
+                                       fmt::format("--threads={}", threads),
+                                       fmt::format("--max-players={}", players),
+                                       fmt::format("--max-per-address={}", players)};
+        std::vector<char*> arguments;
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+
+        posix_spawn_file_actions_t output;
+        posix_spawn_file_actions_init(&output);
+        posix_spawn_file_actions_addopen(&output, STDOUT_FILENO, (folder_ / "log").c_str(), O_WRONLY | O_CREAT, 0600);
+        posix_spawn_file_actions_adddup2(&output, STDOUT_FILENO, STDERR_FILENO);
+        const int error = posix_spawn(&id_, arguments[0], &output, nullptr, arguments.data(), environ);
+        posix_spawn_file_actions_destroy(&output);
+        if (error) {
+            fs::remove(folder_);
+            throw std::system_error(error, std::generic_category(), "cannot start " + words[0]);
+        }
+    }
+    server_process(const server_process&) = delete;
+
+    ~server_process() {
+        ::kill(id_, SIGTERM);
+        ::waitpid(id_, nullptr, 0);
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    wire::destination destination() const {
+        if (!wait_until([&] { return fs::exists(folder_ / "services.toml"); }, 10s)) {
+            throw std::runtime_error("the server did not start: " + contents(folder_ / "log"));
+        }
+        const std::string settings = contents(folder_ / "services.toml");
+        return {"127.0.0.1", static_cast<std::uint16_t>(std::stoi(match_in(settings, R"(port = (\d+))"))),
+                match_in(settings, R"(fingerprint = .(\w+))")};
+    }
+
+    double peak_mebibytes() const {
+        return std::stod(match_in(contents(fmt::format("/proc/{}/status", id_)), R"(VmHWM:\s*(\d+))")) / 1024;
+    }
+
+    double processor_seconds() const {
+        clockid_t used{};
+        timespec time{};
+        if (clock_getcpuclockid(id_, &used) == 0) clock_gettime(used, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+    }
+
+private:
+    fs::path folder_;
+    pid_t id_ = 0;
+};
+
+/// What all players have seen. A message carries the time it was sent in its field for a room or a kind.
+class tally {
+public:
+    std::atomic<std::size_t> playing = 0, logged_in = 0, dropped = 0, poses = 0, copies = 0, copies_out_of_order = 0;
+
+    static std::uint32_t stamp() { return static_cast<std::uint32_t>(clock::now().time_since_epoch() / 1us); }
+
+    void arrived(std::uint32_t sent) {
+        ++delays_[std::min<std::size_t>((stamp() - sent) / bucket_microseconds, delays_.size() - 1)];
+    }
+
+    /// Within which that many messages arrived; infinite when fewer did.
+    double milliseconds_for(double messages) const {
+        for (std::size_t bucket = 0; bucket < delays_.size(); ++bucket) {
+            if ((messages -= static_cast<double>(delays_[bucket])) <= 0) return (bucket + 1) * bucket_microseconds / 1e3;
+        }
+        return std::numeric_limits<double>::infinity();
+    }
+
+private:
+    static constexpr std::uint32_t bucket_microseconds = 100;
+    std::vector<std::atomic<std::size_t>> delays_ = std::vector<std::atomic<std::size_t>>(100'000);
+};
+
+class bot {
+public:
+    bot(wire::network& network, const wire::destination& server, std::size_t number, tally& seen) : seen_(seen) {
+        link_ = network.dial(server, {},
+                             {[this](std::string_view bytes) { hear(wire::decode_from_server(bytes).value()); },
+                              [this](wire::link_end) { ++seen_.dropped; }});
+        say(wire::hello{});
+        say(wire::login{fmt::format("bot {}", number), ""});
+    }
+
+    void seek() { say(wire::seek{}); }
+
+    /// Whether a copy went with it.
+    bool step(std::size_t number) {
+        link_->send_latest(wire::encode_for_server(
+            wire::pose{.room = tally::stamp(), .sprite = 1, .x = 96, .y = 100, .direction = 180, .speed = 2, .frame = 1}));
+        if (number % steps_per_copy != 0) return false;
+        say(wire::copy{.kind = tally::stamp(), .x = copies_sent_++, .y = 100, .direction = 180, .speed = 3});
+        return true;
+    }
+
+private:
+    void say(const wire::to_server& message) { link_->send(wire::encode_for_server(message)); }
+
+    void hear(const wire::to_client& message) {
+        if (const auto* pose = std::get_if<wire::pose>(&message)) {
+            seen_.arrived(pose->room);
+            ++seen_.poses;
+        } else if (const auto* copy = std::get_if<wire::copy>(&message)) {
+            seen_.arrived(copy->kind);
+            if (copy->x != copies_heard_++) ++seen_.copies_out_of_order;
+            ++seen_.copies;
+        } else if (const auto* answer = std::get_if<wire::login_answer>(&message)) {
+            if (answer->result == wire::login_result::logged_in) ++seen_.logged_in;
+        } else if (std::holds_alternative<wire::match_start>(message)) {
+            ++seen_.playing;
+        }
+    }
+
+    tally& seen_;
+    std::shared_ptr<wire::link> link_;
+    double copies_sent_ = 0, copies_heard_ = 0;
+};
+
+struct plan {
+    int matches = 1000, seconds = 60, server_threads = 4, threads = 3;
+};
+
+struct traffic {
+    std::size_t poses = 0, copies = 0;
+    double seconds = 0;
+};
+
+class crowd {
+public:
+    tally seen;
+
+    explicit crowd(int threads) : network_(threads) {}
+    ~crowd() { network_.stop(); }
+
+    void gather(const wire::destination& server, std::size_t players) {
+        const auto expect = [&](auto condition) {
+            if (!wait_until(condition, 30s)) throw std::runtime_error("not all players got into a match");
+        };
+        while (bots_.size() < players) {
+            bots_.emplace_back(network_, server, bots_.size(), seen);
+            expect([&] { return bots_.size() - seen.logged_in < most_joining; });
+        }
+        expect([&] { return seen.logged_in == players; });
+        for (bot& each : bots_) each.seek();
+        expect([&] { return seen.playing == players; });
+    }
+
+    traffic play(int seconds) {
+        constexpr int beats_per_second = steps_per_second * beats_per_step;
+        traffic sent;
+        const auto start = clock::now();
+        for (int beat = 0; beat < seconds * beats_per_second; ++beat) {
+            std::this_thread::sleep_until(start + beat * 1'000'000us / beats_per_second);
+            for (std::size_t i = beat % beats_per_step; i < bots_.size(); i += beats_per_step) {
+                sent.copies += bots_[i].step(beat / beats_per_step + i / beats_per_step);
+                ++sent.poses;
+            }
+        }
+        sent.seconds = std::chrono::duration<double>(clock::now() - start).count();
+        wait_until([&] { return seen.copies == sent.copies && seen.poses == sent.poses; }, 2s);
+        return sent;
+    }
+
+private:
+    wire::network network_;
+    std::deque<bot> bots_;
+};
+
+bool run(const plan& asked) {
+    const int players = 2 * asked.matches;
+    const server_process server{players, asked.server_threads};
+    crowd bots{asked.threads};
+    bots.gather(server.destination(), players);
+
+    const double used_before = server.processor_seconds();
+    const traffic sent = bots.play(asked.seconds);
+    const tally& seen = bots.seen;
+
+    // A position that a newer one replaced on the way counts as late.
+    const auto messages = static_cast<double>(sent.poses + sent.copies);
+    const double slow = seen.milliseconds_for(messages * 0.99), memory = server.peak_mebibytes();
+    fmt::print("matches    {} for {:.1f} s, {} players dropped\n", asked.matches, sent.seconds, seen.dropped.load());
+    fmt::print("positions  {} sent, {} replaced by newer ones\n", sent.poses, sent.poses - seen.poses);
+    fmt::print("copies     {} sent, {} lost, {} out of order\n", sent.copies, sent.copies - seen.copies,
+               seen.copies_out_of_order.load());
+    fmt::print("relayed    50 % within {:.1f} ms, 99 % within {:.1f} ms\n", seen.milliseconds_for(messages / 2), slow);
+    fmt::print("server     {:.0f} MiB at most, {:.2f} cores\n", memory,
+               (server.processor_seconds() - used_before) / sent.seconds);
+
+    const bool kept_the_pace = sent.seconds < asked.seconds * 1.02;
+    return kept_the_pace && seen.dropped == 0 && seen.copies == sent.copies && seen.copies_out_of_order == 0 &&
+           slow <= latency_limit && memory < memory_limit;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    plan asked;
+    CLI::App app{"Plays many matches at once against a server of its own."};
+    app.option_defaults()->always_capture_default();
+    app.add_option("--matches", asked.matches)->check(CLI::Range(1, 10'000));
+    app.add_option("--seconds", asked.seconds)->check(CLI::Range(1, 3000));
+    app.add_option("--server-threads", asked.server_threads)->check(CLI::Range(1, 64));
+    app.add_option("--threads", asked.threads, "For the players")->check(CLI::Range(1, 64));
+    CLI11_PARSE(app, argc, argv);
+
+    wire::allow_many_links();
+    const bool passed = run(asked);
+    fmt::print("{}\n", passed ? "passed" : "FAILED");
+    return passed ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "loadtest: {}\n", error.what());
+    return 2;
+}
