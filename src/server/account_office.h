@@ -34,7 +34,8 @@ public:
 
 private:
     /// A failing disk costs the one who asked an answer of `failed`, and not the server its life.
-    bool offer(work_queue&, std::function<void()> job, std::function<void()> failed = [] {});
+    bool offer(
+        work_queue&, std::function<void()> job, std::function<void()> failed = [] {});
 
     const options& options_;
     records records_;

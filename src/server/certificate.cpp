@@ -60,8 +60,9 @@ void make_identity(const wire::identity& files, const std::string& host) {
             X509_sign(made, key.get(), EVP_sha256()));
 
     // The certificate comes last, as the sign that both are there.
-    write_pem(files.key,
-              [&](BIO* out) { return PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
+    write_pem(files.key, [&](BIO* out) {
+        return PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+    });
     write_pem(files.certificate, [&](BIO* out) { return PEM_write_bio_X509(out, made); });
 }
 

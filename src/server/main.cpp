@@ -100,8 +100,7 @@ void add_serving_options(CLI::App& app, server::options& options) {
     app.add_option("--host", options.public_host, "The name or address by which players reach this machine");
     app.add_option("--port", options.port, "For games; 0 for any free port");
     app.add_option("--web-port", options.web_port, "For the registration page; 0 for any free port");
-    auto* certificate =
-        app.add_option("--certificate", options.identity.certificate, "Your own PEM certificate chain");
+    auto* certificate = app.add_option("--certificate", options.identity.certificate, "Your own PEM certificate chain");
     auto* key = app.add_option("--key", options.identity.key, "Its private key");
     certificate->check(CLI::ExistingFile)->needs(key);
     key->check(CLI::ExistingFile)->needs(certificate);

@@ -31,8 +31,8 @@ struct options {
     int max_players = 4000;
     int max_per_address = 16;  ///< connections
     wire::link_rules links;
-    wire::rate copies{60, 1200};           ///< per connection
-    wire::rate questions{20, 200};         ///< account questions, logins and searches, per connection
+    wire::rate copies{60, 1200};            ///< per connection
+    wire::rate questions{20, 200};          ///< account questions, logins and searches, per connection
     wire::rate password_attempts{0.1, 10};  ///< per address
     wire::rate registrations{0.01, 10};     ///< per address
 

@@ -97,6 +97,8 @@ void cut_off_long_visits(int, int, int, const void*, std::size_t, SSL* connectio
     const SSL_SESSION* session = SSL_get_session(connection);
     if (BIO_number_read(SSL_get_rbio(connection)) > largest_visit ||
         (session && std::time(nullptr) - SSL_SESSION_get_time(session) > visit_seconds)) {
+        constexpr linger reset_on_close{1, 0};
+        ::setsockopt(SSL_get_fd(connection), SOL_SOCKET, SO_LINGER, &reset_on_close, sizeof reset_on_close);
         ::shutdown(SSL_get_fd(connection), SHUT_RDWR);
     }
 }
@@ -138,8 +140,8 @@ void set_limits(httplib::SSLServer& web) {
 registration_page::registration_page(const options& chosen, account_office& accounts)
     : web_(std::make_unique<httplib::SSLServer>(chosen.identity.certificate.c_str(), chosen.identity.key.c_str())) {
     if (!web_->is_valid()) {
-        throw std::runtime_error(fmt::format("{} is not the key of {}", chosen.identity.key.string(),
-                                             chosen.identity.certificate.string()));
+        throw std::runtime_error(
+            fmt::format("{} is not the key of {}", chosen.identity.key.string(), chosen.identity.certificate.string()));
     }
     set_limits(*web_);
     web_->set_default_headers({{"Content-Security-Policy",
@@ -155,7 +157,8 @@ registration_page::registration_page(const options& chosen, account_office& acco
     const int port = chosen.web_port == 0                                  ? web_->bind_to_any_port(chosen.address)
                      : web_->bind_to_port(chosen.address, chosen.web_port) ? chosen.web_port
                                                                            : -1;
-    if (port < 0) throw std::runtime_error(fmt::format("cannot listen on {}, port {}", chosen.address, chosen.web_port));
+    if (port < 0)
+        throw std::runtime_error(fmt::format("cannot listen on {}, port {}", chosen.address, chosen.web_port));
     port_ = static_cast<std::uint16_t>(port);
     thread_ = std::jthread{[this] { web_->listen_after_bind(); }};
     while (!web_->is_running()) std::this_thread::sleep_for(milliseconds{1});  // an earlier stop would be missed

@@ -24,7 +24,8 @@ std::optional<wire::link_events> switchboard::admit(std::shared_ptr<wire::link> 
     ++from_there;
 
     const std::uint32_t id = unused_id();
-    caller newcomer{{id, std::move(link)}, address, wire::allowance{options_.copies}, wire::allowance{options_.questions}};
+    caller newcomer{
+        {id, std::move(link)}, address, wire::allowance{options_.copies}, wire::allowance{options_.questions}};
     caller& who = callers_.emplace(id, std::move(newcomer)).first->second;  // stays until the link's last event
     return wire::link_events{[this, &who](std::string_view bytes) { receive(who, bytes); },
                              [this, &who](wire::link_end reason) { hang_up(who, reason); }};

@@ -135,7 +135,11 @@ std::optional<Message> decode(std::string_view bytes) {
 std::string encode_for_server(const to_server& message) { return encode<proto::ToServer>(message); }
 std::string encode_for_client(const to_client& message) { return encode<proto::ToClient>(message); }
 
-std::optional<to_server> decode_from_client(std::string_view bytes) { return decode<proto::ToServer, to_server>(bytes); }
-std::optional<to_client> decode_from_server(std::string_view bytes) { return decode<proto::ToClient, to_client>(bytes); }
+std::optional<to_server> decode_from_client(std::string_view bytes) {
+    return decode<proto::ToServer, to_server>(bytes);
+}
+std::optional<to_client> decode_from_server(std::string_view bytes) {
+    return decode<proto::ToClient, to_client>(bytes);
+}
 
 }  // namespace wire

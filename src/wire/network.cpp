@@ -154,7 +154,8 @@ private:
         stream_->async_read_some(asio::buffer(read_buffer_), then(link_end::closed, [this](std::size_t size) {
                                      heard_ = clock::now();
                                      const auto take = [this](std::string_view frame) { return take_frame(frame); };
-                                     if (!frames_.feed({read_buffer_.data(), size}, take)) return end(link_end::overrun);
+                                     if (!frames_.feed({read_buffer_.data(), size}, take))
+                                         return end(link_end::overrun);
                                      read();
                                  }));
     }
@@ -209,13 +210,13 @@ private:
         }
         writing_ = true;
         asio::async_write(*stream_, asio::buffer(outgoing_), then(link_end::closed, [this](std::size_t) {
-                              const auto go_on = [this] {
-                                  writing_ = false;
-                                  flush();
-                              };
-                              if (rules_.pace == milliseconds::zero()) return go_on();
-                              after(pause_, rules_.pace, go_on);
-                          }));
+            const auto go_on = [this] {
+                writing_ = false;
+                flush();
+            };
+            if (rules_.pace == milliseconds::zero()) return go_on();
+            after(pause_, rules_.pace, go_on);
+        }));
     }
 
     void end(link_end reason) {
@@ -303,18 +304,19 @@ struct network::state {
     executor next_thread() { return workers[turn++ % workers.size()].events.get_executor(); }
 
     void accept(listener& door) {
-        door.acceptor.async_accept(door.caller.emplace(next_thread()), door.caller_address, [this, &door](error_code error) {
-            if (error) {  // out of descriptors, most likely
-                door.retry.expires_after(accept_retry);
-                door.retry.async_wait([this, &door](error_code) { accept(door); });
-                return;
-            }
-            const auto caller = std::make_shared<tls_link>(std::move(*door.caller), door.rules);
-            if (auto events = door.admit(caller, plain_address(door.caller_address.address()))) {
-                caller->answer(door.tls, std::move(*events));
-            }
-            accept(door);
-        });
+        door.acceptor.async_accept(
+            door.caller.emplace(next_thread()), door.caller_address, [this, &door](error_code error) {
+                if (error) {  // out of descriptors, most likely
+                    door.retry.expires_after(accept_retry);
+                    door.retry.async_wait([this, &door](error_code) { accept(door); });
+                    return;
+                }
+                const auto caller = std::make_shared<tls_link>(std::move(*door.caller), door.rules);
+                if (auto events = door.admit(caller, plain_address(door.caller_address.address()))) {
+                    caller->answer(door.tls, std::move(*events));
+                }
+                accept(door);
+            });
     }
 
     void tick(ticker& which) {
@@ -353,7 +355,8 @@ std::shared_ptr<link> network::dial(destination to, link_rules rules, link_event
 }
 
 void network::every(milliseconds interval, std::function<void()> action) {
-    state_->tick(state_->tickers.emplace_back(state::ticker{timer{state_->next_thread()}, interval, std::move(action)}));
+    state_->tick(
+        state_->tickers.emplace_back(state::ticker{timer{state_->next_thread()}, interval, std::move(action)}));
 }
 
 void network::stop() {

@@ -46,7 +46,7 @@ struct link_events {
 struct link_rules {
     milliseconds greeting_time{4000};  ///< from the start to the peer's first message
     milliseconds silence{15'000};
-    rate incoming{500, 4000};  ///< frames
+    rate incoming{500, 4000};          ///< frames
     std::size_t backlog = 128 * 1024;  ///< bytes waiting to be sent
     milliseconds pace{0};              ///< the least time between two writes
 };

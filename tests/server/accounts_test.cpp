@@ -31,7 +31,8 @@ httplib::Response post_form(test_server& server, const std::string& name, const 
     httplib::SSLClient browser{"127.0.0.1", web_port(server)};
     browser.set_ca_cert_path((server.folder() / "certificate.pem").c_str());
     browser.set_read_timeout(20s);
-    const auto page = browser.Post("/en/register/", httplib::Params{{"name", name}, {"password", first}, {"again", again}});
+    const auto page =
+        browser.Post("/en/register/", httplib::Params{{"name", name}, {"password", first}, {"again", again}});
     if (!page) throw std::runtime_error(httplib::to_string(page.error()));
     return *page;
 }

@@ -8,9 +8,9 @@
 #include <thread>
 
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <spawn.h>
-#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -131,7 +131,8 @@ public:
     /// Within which that many messages arrived; infinite when fewer did.
     double milliseconds_for(double messages) const {
         for (std::size_t bucket = 0; bucket < delays_.size(); ++bucket) {
-            if ((messages -= static_cast<double>(delays_[bucket])) <= 0) return (bucket + 1) * bucket_microseconds / 1e3;
+            if ((messages -= static_cast<double>(delays_[bucket])) <= 0)
+                return (bucket + 1) * bucket_microseconds / 1e3;
         }
         return std::numeric_limits<double>::infinity();
     }
@@ -155,8 +156,8 @@ public:
 
     /// Whether a copy went with it.
     bool step(std::size_t number) {
-        link_->send_latest(wire::encode_for_server(
-            wire::pose{.room = tally::stamp(), .sprite = 1, .x = 96, .y = 100, .direction = 180, .speed = 2, .frame = 1}));
+        link_->send_latest(wire::encode_for_server(wire::pose{
+            .room = tally::stamp(), .sprite = 1, .x = 96, .y = 100, .direction = 180, .speed = 2, .frame = 1}));
         if (number % steps_per_copy != 0) return false;
         say(wire::copy{.kind = tally::stamp(), .x = copies_sent_++, .y = 100, .direction = 180, .speed = 3});
         return true;

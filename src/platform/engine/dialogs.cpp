@@ -2,26 +2,16 @@
 
 #include "platform/engine/canvas.h"
 #include "platform/engine/input.h"
+#include "platform/engine/window_style.h"
 
 namespace engine {
 
 namespace {
 
-constexpr colour ink{27, 20, 38}, paper{255, 248, 236}, brass{224, 165, 102}, field{215, 220, 230};
+using namespace window_style;
+
 constexpr int text_width = 240, margin = 10, line_box_height = 16, button_width = 48;  // pixels
 constexpr std::size_t longest_answer = 32;                                             // characters
-
-std::string wrapped(const canvas& screen, std::string_view words) {
-    std::string lines;
-    while (!words.empty()) {
-        const std::string_view word = words.substr(0, words.find(' '));
-        words.remove_prefix(std::min(words.size(), word.size() + 1));
-        const std::string next = literal_text(word);
-        if (!lines.empty()) lines += screen.measure(default_font, lines + ' ' + next).width > text_width ? '#' : ' ';
-        lines += next;
-    }
-    return lines;
-}
 
 }  // namespace
 
@@ -64,7 +54,7 @@ bool dialogs::take_input(dialog& shown, input_state& input, box button) {
 box dialogs::draw(const dialog& shown, canvas& screen) {
     constexpr text_look centred{.across = align::centre, .down = align::centre, .tint = ink};
     const extent view = screen.picture().size;
-    const std::string lines = wrapped(screen, shown.words);
+    const std::string lines = wrapped(screen, shown.words, text_width);
     const int lines_height = screen.measure(default_font, lines).height;
     const int height = lines_height + (shown.on_answer ? 2 : 1) * (margin + line_box_height);
     const int middle = view.width / 2, top = (view.height - height) / 2;

@@ -1,0 +1,40 @@
+#include "platform/net/windows/notes.h"
+
+#include "platform/engine/window_style.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int life_steps = 300, fade_steps = 20;
+constexpr std::size_t most_notes = 3;
+constexpr int widest = 340, padding = 4, gap = 7;  // pixels
+
+}  // namespace
+
+void notes::add(std::string words) {
+    std::erase_if(shown_, [&](const note& each) { return each.words == words; });
+    shown_.insert(shown_.begin(), {std::move(words), life_steps});
+    if (shown_.size() > most_notes) shown_.pop_back();
+}
+
+void notes::step() {
+    for (note& each : shown_) --each.steps_left;
+    std::erase_if(shown_, [](const note& each) { return each.steps_left == 0; });
+}
+
+void notes::draw(const overlay& screen) const {
+    const int right = overlay::size.width - gap - padding;
+    int bottom = overlay::size.height - gap - padding;
+    for (const note& each : shown_) {
+        const std::string lines = screen.wrap(each.words, widest);
+        const extent needed = screen.measure(lines);
+        const box text{right - needed.width, bottom - needed.height, right, bottom};
+        const double alpha = std::min(1.0, static_cast<double>(each.steps_left) / fade_steps);
+        screen.panel(text.grown(padding), alpha);
+        screen.write(lines, text, align::start, window_style::ink, alpha);
+        bottom = text.top - 2 * padding - gap;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/net/windows/overlay.h"
+
+namespace engine {
+
+/// Pop-up notes in the lower right corner, which fade by themselves.
+class notes {
+public:
+    /// One that is already showing only stays longer.
+    void add(std::string words);
+    void step();
+    void draw(const overlay& screen) const;
+
+private:
+    struct note {
+        std::string words;
+        int steps_left;
+    };
+
+    std::vector<note> shown_;  ///< the newest first
+};
+
+}  // namespace engine
