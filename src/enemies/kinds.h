@@ -4,6 +4,12 @@
 
 namespace game::kind {
 
+// Trundels, and plain remains
+inline constexpr kind_id trundel{"trundel"};
+inline constexpr kind_id paratrundel{"paratrundel"};
+inline constexpr kind_id enemy_stomped{"enemy_stomped"};
+inline constexpr kind_id stomped{"stomped"};
+
 // Walkers, hoppers, climbers and throwers
 inline constexpr kind_id yorpel{"yorpel"};
 inline constexpr kind_id spike{"spike"};

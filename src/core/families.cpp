@@ -1,0 +1,19 @@
+#include "core/families.h"
+
+namespace game {
+
+void add_core_kinds(catalogue& kinds) {
+    TOVAN_FAMILY(add_parents);
+    TOVAN_FAMILY(add_start_up);
+    TOVAN_FAMILY(add_terrain);
+    TOVAN_FAMILY(add_markers);
+    TOVAN_FAMILY(add_score);
+    TOVAN_FAMILY(add_puffs);
+    TOVAN_FAMILY(add_sprout);
+    TOVAN_FAMILY(add_player);
+    TOVAN_FAMILY(add_death);
+    TOVAN_FAMILY(add_level_manager);
+    TOVAN_FAMILY(add_pulling);
+}
+
+}  // namespace game

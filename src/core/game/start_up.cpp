@@ -1,0 +1,47 @@
+#include "core/game/start_up.h"
+
+#include "platform/engine/catalogue.h"
+
+#include "names/sounds.h"
+
+namespace game {
+
+void start_up::create() {
+    constexpr int map_music = 14;
+
+    // A match is reached without a new game, so a fresh program starts armed and shod, and shows no level splash.
+    game_state& state = shared() = {};
+    state.powerup = form::fire;
+    state.dunmo = mount::shoe;
+    state.died = true;
+    state.cardscore = 0;
+    state.tovanstart = true;
+    state.levelmusic = map_music;
+
+    here().input().map('X', keys::jump);
+    here().input().map('Z', keys::action);
+}
+
+void start_up::game_start() {
+    if (!read_settings()) {
+        const extent display = here().machine().display;
+        filter = display.width >= 1536 && display.height >= 864 ? 2 : 1;
+    }
+    play(snd_coin);
+    leave_room.set(1);
+}
+
+bool start_up::read_settings() {
+    const std::string content = here().machine().files.read("Settings.dat").value_or("");
+    const auto lines = split_lines(content);
+    if (lines.size() < 2) return false;
+    const auto first_number = parse_number(lines[0]), second_number = parse_number(lines[1]);
+    if (!first_number || !second_number) return false;
+    fullscreen = *first_number;
+    filter = *second_number;
+    return true;
+}
+
+void add_start_up(catalogue& kinds) { kinds.add<start_up>(kind::persistent).persistent(); }
+
+}  // namespace game

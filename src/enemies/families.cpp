@@ -1,0 +1,10 @@
+#include "core/families.h"
+
+namespace game {
+
+void add_enemies_kinds(catalogue& kinds) {
+    TOVAN_FAMILY(add_remains);
+    TOVAN_FAMILY(add_trundels);
+}
+
+}  // namespace game

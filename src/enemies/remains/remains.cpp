@@ -1,0 +1,47 @@
+// What a beaten enemy leaves behind. Remains touch nothing; their creator gives them their picture.
+
+#include "core/physics/footing.h"
+#include "enemies/kinds.h"
+#include "platform/engine/catalogue.h"
+
+#include "names/sprites/enemies/trundels.h"
+
+namespace game {
+
+namespace {
+
+/// Falls off the screen upside down.
+class tumbling final : public actor {
+public:
+    explicit tumbling(double first_vspeed) {
+        vspeed = first_vspeed;
+        gravity = 0.2;
+        yscale = -1;
+    }
+
+private:
+    void step() override {
+        vspeed = std::min(vspeed, fastest_fall);
+        if (below_room()) destroy();
+    }
+};
+
+class flattened final : public actor {
+    static constexpr int lasts_steps = 30;
+    timer fades{this, &flattened::destroy};
+
+    void create() override {
+        gravity = 0.25;
+        fades.set(lasts_steps);
+    }
+};
+
+}  // namespace
+
+void add_remains(catalogue& kinds) {
+    kinds.add<tumbling>(kind::enemy_dead, -6.0).sprite(spr_trundel).depth(-3);
+    kinds.add<tumbling>(kind::enemy_stomped, 0.0).sprite(spr_trundel).depth(-3);
+    kinds.add<flattened>(kind::stomped).sprite(spr_stomped).depth(-3);
+}
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "core/families.h"
+
+namespace game {
+
+void add_online_kinds(catalogue& kinds) {
+    TOVAN_FAMILY(add_driver);
+}
+
+}  // namespace game
