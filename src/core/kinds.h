@@ -228,5 +228,4 @@ inline constexpr kind_id inventoryprev{"inventoryprev"};
 inline constexpr kind_id dano{"dano"};
 inline constexpr kind_id dane{"dane"};
 
-
 }  // namespace game::kind

@@ -2,7 +2,6 @@
 
 namespace game {
 
-void add_flow_kinds([[maybe_unused]] catalogue& kinds) {
-}
+void add_flow_kinds([[maybe_unused]] catalogue& kinds) {}
 
 }  // namespace game

@@ -2,8 +2,6 @@
 
 namespace game {
 
-void add_online_kinds(catalogue& kinds) {
-    TOVAN_FAMILY(add_driver);
-}
+void add_online_kinds(catalogue& kinds) { TOVAN_FAMILY(add_driver); }
 
 }  // namespace game

@@ -63,7 +63,9 @@ void offer_pull(actor& thing) {
     if (on_top) startpull(thing, *hero);
 }
 
-void startpull(actor& thing, const tovan& hero) { thing.spawn(kind_of<puller>{kind::puller}, hero.x, hero.y).start(thing); }
+void startpull(actor& thing, const tovan& hero) {
+    thing.spawn(kind_of<puller>{kind::puller}, hero.x, hero.y).start(thing);
+}
 
 void pullparent::pulledout(tovan& hero) {
     hand_over(hero, kind::vegetable_small);

@@ -7,7 +7,7 @@
 namespace game {
 
 /// A body lands on a surface only while its feet are less than this far below where the surface was.
-inline constexpr int landing_depth = 5;  // pixels
+inline constexpr int landing_depth = 5;    // pixels
 inline constexpr double fastest_fall = 4;  // pixels per step
 
 /// The row of pixels that lies `offset` below the body's lowest one.

@@ -75,7 +75,10 @@ void add_markers(catalogue& kinds) {
         kinds.add(marker).sprite(spr_cellmask).terrain();
     }
     for (const circle_marker& marker : circle_markers) kinds.add(marker.kind).sprite(spr_cellmask).terrain();
-    kinds.add<speedmarker>(kind::speedmarker).sprite(spr_cellmask).terrain().setting("setspeed", &speedmarker::setspeed);
+    kinds.add<speedmarker>(kind::speedmarker)
+        .sprite(spr_cellmask)
+        .terrain()
+        .setting("setspeed", &speedmarker::setspeed);
 }
 
 }  // namespace game

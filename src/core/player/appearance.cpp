@@ -9,7 +9,7 @@
 namespace game {
 
 namespace {
-constexpr double easy_pace = 0.15;       // frames per step
+constexpr double easy_pace = 0.15;        // frames per step
 constexpr double about_to_stride = 0.99;  // shows frame 0, and the first step forward shows frame 1
 constexpr double pixels_per_frame = 10;
 }  // namespace
@@ -55,7 +55,9 @@ void tovan::show_skid() {
 
 void tovan::choose_free_pose() {
     if (isswim && in_form(form::frog, form::penguin)) {
-        const pose swimming = swimtype == stroke::up ? pose::swim2 : swimtype == stroke::down ? pose::swim3 : pose::swim;
+        const pose swimming = swimtype == stroke::up     ? pose::swim2
+                              : swimtype == stroke::down ? pose::swim3
+                                                         : pose::swim;
         show(picture(swimming), noisy ? easy_pace : 0);
     } else if (state == stance::standing) {
         firing > 0 ? show_still(picture(pose::shoot), shot_frame()) : show_still(picture(pose::walk), about_to_stride);

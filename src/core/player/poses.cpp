@@ -5,13 +5,13 @@ namespace game {
 namespace {
 
 constexpr std::array<const char*, form_count> form_words{
-    "big",      "big",      "fire",  "hammer", "leaf", "fesker",  "frog",    "bomb",      "ice",
-    "super",    "carrot",   "ninja", "bee",    "shell", "penguin", "propeller", "boomerang", "walljump",
-    "squirrel", "cloud",    "rock",  "pyre",   "fladdik", "karate", "crown"};
+    "big",      "big",    "fire",  "hammer", "leaf",    "fesker",  "frog",      "bomb",      "ice",
+    "super",    "carrot", "ninja", "bee",    "shell",   "penguin", "propeller", "boomerang", "walljump",
+    "squirrel", "cloud",  "rock",  "pyre",   "fladdik", "karate",  "crown"};
 
-constexpr std::array<const char*, pose_count> pose_words{
-    "walk",  "jump", "run",  "runjump", "skid",  "climb", "swim", "swim2", "swim3", "hold",
-    "carry", "duck", "goal", "warp",    "shoot", "slide", "kick", "ride",  "map"};
+constexpr std::array<const char*, pose_count> pose_words{"walk",  "jump",  "run",  "runjump", "skid", "climb", "swim",
+                                                         "swim2", "swim3", "hold", "carry",   "duck", "goal",  "warp",
+                                                         "shoot", "slide", "kick", "ride",    "map"};
 
 }  // namespace
 

@@ -153,8 +153,8 @@ private:
     void show_skid();
     double shot_frame() const { return firing == 4 || firing == 5 ? 1 : 0; }
 
-    int statedelay = 0;  // steps since he last stood
-    int firing = 0;      // steps left of the throwing pose
+    int statedelay = 0;     // steps since he last stood
+    int firing = 0;         // steps left of the throwing pose
     bool floatnow = false;  // the floating sound loops
     stroke swimtype = stroke::sideways;
 

@@ -1,9 +1,9 @@
 // Trundels: the plainest walkers.
 
+#include "names/sprites/enemies/trundels.h"
+
 #include "enemies/protocols/enemyparent.h"
 #include "platform/engine/catalogue.h"
-
-#include "names/sprites/enemies/trundels.h"
 
 namespace game {
 
