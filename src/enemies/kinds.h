@@ -2,6 +2,10 @@
 
 #include "level/kinds.h"
 
+namespace game {
+class enemy_multidead;
+}
+
 namespace game::kind {
 
 // Trundels, and plain remains
@@ -36,7 +40,7 @@ inline constexpr kind_id dobrisk{"dobrisk"};
 inline constexpr kind_id redclemvar{"redclemvar"};
 inline constexpr kind_id krimbel{"krimbel"};
 inline constexpr kind_id zumbrel_green{"zumbrel_green"};
-inline constexpr kind_id nimbrelenemyparent{"nimbrelenemyparent"};
+inline constexpr kind_of<game::enemy> nimbrelenemyparent{"nimbrelenemyparent"};
 inline constexpr kind_id vegenemy{"vegenemy"};
 
 // Thistles and the burr
@@ -49,7 +53,7 @@ inline constexpr kind_id quisbo{"quisbo"};
 // Shells, ice blocks and what a long creature leaves
 inline constexpr kind_id shell_held{"shell_held"};
 inline constexpr kind_id frozenenemy_pickup{"frozenenemy_pickup"};
-inline constexpr kind_id enemy_multidead{"enemy_multidead"};
+inline constexpr kind_of<game::enemy_multidead> enemy_multidead{"enemy_multidead"};
 
 // Trundels and round walkers
 inline constexpr kind_id bubbletrundel{"bubbletrundel"};

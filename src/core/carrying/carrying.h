@@ -17,8 +17,9 @@ protected:
     ~throwable() = default;
 };
 
-/// Carried over the head from the moment it is made, and thrown with the action key. It then falls through all terrain.
-class carryparent : public actor, public throwable {
+/// Carried over the head from the moment it is made, and thrown with the action key. It then falls through all terrain,
+/// unless its kind runs `wallturn` and `gravitystep`.
+class carryparent : public physicsparent, public throwable {
 public:
     static constexpr double thrown_gravity = 0.25;  // pixels per step, per step
 
@@ -36,6 +37,7 @@ protected:
     /// It has just left his hands.
     virtual void thrown(tovan& thrower);
     virtual void hit_enemy(enemy& victim);
+    void blockhop() override {}
 
 private:
     void drop();

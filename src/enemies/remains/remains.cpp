@@ -2,6 +2,7 @@
 
 #include "core/physics/footing.h"
 #include "enemies/kinds.h"
+#include "enemies/remains/enemy_multidead.h"
 #include "platform/engine/catalogue.h"
 
 #include "names/sprites/enemies/trundels.h"
@@ -38,7 +39,19 @@ class flattened final : public actor {
 
 }  // namespace
 
+void enemy_multidead::create() { next_corpse.set(steps_between); }
+
+void enemy_multidead::draw() { screen().sprite(picture(), 0, x, y, {.xscale = 1.0 * killxscale, .yscale = -1}); }
+
+void enemy_multidead::shed() {
+    instance& body = spawn(kind::enemy_dead, x, y);
+    body.set_sprite(picture());
+    body.xscale = killxscale;
+    --count > 0 ? next_corpse.set(steps_between) : destroy();
+}
+
 void add_remains(catalogue& kinds) {
+    kinds.add<enemy_multidead>(kind::enemy_multidead).sprite(spr_trundel).depth(-3);
     kinds.add<tumbling>(kind::enemy_dead, -6.0).sprite(spr_trundel).depth(-3);
     kinds.add<tumbling>(kind::enemy_stomped, 0.0).sprite(spr_trundel).depth(-3);
     kinds.add<flattened>(kind::stomped).sprite(spr_stomped).depth(-3);
