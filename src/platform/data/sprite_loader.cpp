@@ -7,6 +7,9 @@
 namespace engine {
 namespace {
 
+/// Pixels. Room that is never filled takes no memory, whereas growing would copy the atlas several times over.
+constexpr std::size_t ample_atlas = 16 << 20;
+
 box ink_of(const art::bitmap& frame) {
     box ink{frame.size.width, frame.size.height, -1, -1};
     for (int y = 0; y < frame.size.height; ++y) {
@@ -45,6 +48,7 @@ void load_sprites(const std::filesystem::path& folder, assets& into) {
     const std::vector<toml_file> files = read_toml_folder(folder);
     const art::recipe_book book = art::gather_recipes(files);
 
+    into.atlas.pixels.reserve(ample_atlas);
     art::studio studio(book, palette.root().at("palette"));
     for (const auto& [name, recipe] : book) {
         const art::picture picture = studio.make(recipe);  // parts too, so that a fault in an unused one shows
