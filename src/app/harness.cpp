@@ -1,27 +1,15 @@
 #include "app/harness.h"
 
-#include <cstdlib>
-#include <filesystem>
+#include "platform/data/temporary_folder.h"
 
 namespace game {
 
-namespace {
-
-std::string new_temporary_folder() {
-    std::string folder = std::filesystem::temp_directory_path() / "tovan-XXXXXX";
-    if (!::mkdtemp(folder.data())) throw std::runtime_error("cannot make the folder " + folder);
-    return folder;
-}
-
-}  // namespace
-
 windowless_host::windowless_host(const std::string& folder)
-    : host(folder.empty() ? new_temporary_folder() : folder), temporary_(folder.empty()) {}
-
-windowless_host::~windowless_host() {
-    std::error_code ignored;
-    if (temporary_) std::filesystem::remove_all(files.path_of(""), ignored);
+    : host(folder), temporary_(folder.empty() ? std::make_unique<temporary_folder>() : nullptr) {
+    if (temporary_) files = file_store{temporary_->path()};
 }
+
+windowless_host::~windowless_host() = default;
 
 harness::harness(const content& loaded, const harness_options& options)
     : host_(std::make_unique<windowless_host>(options.files)) {

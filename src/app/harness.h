@@ -7,6 +7,10 @@
 
 #include "app/program.h"
 
+namespace engine {
+class temporary_folder;
+}
+
 namespace game {
 
 /// The machine as a game without a window sees it.
@@ -14,8 +18,6 @@ class windowless_host final : public host {
 public:
     /// Without a folder it makes a temporary one, which goes with it.
     explicit windowless_host(const std::string& folder);
-    windowless_host(const windowless_host&) = delete;
-    windowless_host& operator=(const windowless_host&) = delete;
     ~windowless_host() override;
 
     std::vector<std::string> debug_lines, opened_addresses;
@@ -28,7 +30,7 @@ private:
         return true;
     }
 
-    bool temporary_;
+    std::unique_ptr<temporary_folder> temporary_;
 };
 
 struct harness_options {
