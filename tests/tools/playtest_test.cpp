@@ -96,7 +96,8 @@ TEST(playtest, names_the_line_and_what_is_wrong_with_it) {
         {"sheet a.png nothing", "no sprite's name begins with nothing"},
     };
     for (const auto& [line, message] : cases) {
-        EXPECT_THAT([&] { output_of("# first\n" + line); }, testing::ThrowsMessage<bad_line>(HasSubstr("line 2: " + message)));
+        EXPECT_THAT([&] { output_of("# first\n" + line); },
+                    testing::ThrowsMessage<bad_line>(HasSubstr("line 2: " + message)));
     }
 }
 

@@ -27,7 +27,8 @@ room_info corridor(int cells) {
                        {.kind = kind::tovan, .x = 100, .y = floor_y - 2 * cell}};
     for (int column = 0; column < cells; ++column) {
         const double x = column * cell;
-        for (int row = 0; row < floor_rows; ++row) room.placements.push_back({kind::solid, 0, x, 1.0 * floor_y + row * cell});
+        for (int row = 0; row < floor_rows; ++row)
+            room.placements.push_back({kind::solid, 0, x, 1.0 * floor_y + row * cell});
         if (column >= first_sleeper) room.placements.push_back({kind::trundel, 0, x, floor_y - cell});
     }
     return room;

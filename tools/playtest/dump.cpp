@@ -31,7 +31,8 @@ json describe(const engine::instance& who) {
 std::string dump(game::harness& game) {
     engine::world& here = game.here();
     json state = json::object(), instances = json::array();
-    game.shared().for_each_number([&](const char* name, auto value) { state[name] = number(static_cast<double>(value)); });
+    game.shared().for_each_number(
+        [&](const char* name, auto value) { state[name] = number(static_cast<double>(value)); });
     for (const engine::instance& who : here.instances().everyone()) instances.push_back(describe(who));
 
     const engine::viewport& view = here.view();

@@ -61,11 +61,11 @@ public:
 
     void run(words line) {
         static const std::map<std::string, void (interpreter::*)(words&)> commands{
-            {"seed", &interpreter::seed},   {"set", &interpreter::set},           {"room", &interpreter::room},
-            {"stage", &interpreter::stage}, {"place", &interpreter::place},       {"hold", &interpreter::hold},
-            {"release", &interpreter::release}, {"click", &interpreter::click},   {"type", &interpreter::type},
-            {"step", &interpreter::step},   {"dump", &interpreter::show_state},   {"shot", &interpreter::shot},
-            {"overview", &interpreter::overview}, {"sheet", &interpreter::sheet}, {"list", &interpreter::list},
+            {"seed", &interpreter::seed},         {"set", &interpreter::set},         {"room", &interpreter::room},
+            {"stage", &interpreter::stage},       {"place", &interpreter::place},     {"hold", &interpreter::hold},
+            {"release", &interpreter::release},   {"click", &interpreter::click},     {"type", &interpreter::type},
+            {"step", &interpreter::step},         {"dump", &interpreter::show_state}, {"shot", &interpreter::shot},
+            {"overview", &interpreter::overview}, {"sheet", &interpreter::sheet},     {"list", &interpreter::list},
         };
         if (line.empty()) return;
         const std::string name = line.word("the command");
@@ -104,8 +104,9 @@ private:
     }
 
     void stage(words& line) {
-        stage_ = {.name = "stage",
-                  .size = {line.whole("the width", 1, longest_stage_side), line.whole("the height", 1, longest_stage_side)}};
+        stage_ = {
+            .name = "stage",
+            .size = {line.whole("the width", 1, longest_stage_side), line.whole("the height", 1, longest_stage_side)}};
     }
 
     void place(words& line) {
@@ -121,7 +122,8 @@ private:
                 if (each.name == "xscale") placed.xscale = std::get<double>(each.value);
                 if (each.name == "yscale") placed.yscale = std::get<double>(each.value);
             }
-            std::erase_if(placed.settings, [](const setting& each) { return each.name == "xscale" || each.name == "yscale"; });
+            std::erase_if(placed.settings,
+                          [](const setting& each) { return each.name == "xscale" || each.name == "yscale"; });
             stage_->placements.push_back(std::move(placed));
             return;
         }
