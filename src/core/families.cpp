@@ -9,6 +9,13 @@ void add_core_kinds(catalogue& kinds) {
     TOVAN_FAMILY(add_markers);
     TOVAN_FAMILY(add_score);
     TOVAN_FAMILY(add_puffs);
+    TOVAN_FAMILY(add_shards);
+    TOVAN_FAMILY(add_particles);
+    TOVAN_FAMILY(add_hit_areas);
+    TOVAN_FAMILY(add_shots);
+    TOVAN_FAMILY(add_cloud);
+    TOVAN_FAMILY(add_items);
+    TOVAN_FAMILY(add_deliveries);
     TOVAN_FAMILY(add_sprout);
     TOVAN_FAMILY(add_player);
     TOVAN_FAMILY(add_death);

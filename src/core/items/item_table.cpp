@@ -85,4 +85,16 @@ instance* sprite_make_object(const actor& maker, double at_x, double at_y, sprit
     return &made;
 }
 
+instance* make_any_item(const actor& maker, double at_x, double at_y, sprite_id picture) {
+    if (picture == spr_leaf) return &maker.spawn(kind::leaf, at_x, at_y);
+    if (picture == spr_beanstalk) return &maker.spawn(kind::beanstalk, at_x, at_y);
+    return sprite_make_object(maker, at_x, at_y, picture);
+}
+
+double item_frame_speed(sprite_id picture) {
+    constexpr std::array posed{spr_leaf,  spr_key,     spr_spring,  spr_spring_super, spr_eswitch,
+                               spr_hatch, spr_hatch_r, spr_hatch_y, spr_hatch_b};
+    return std::ranges::find(posed, picture) == posed.end() ? 0.15 : 0;
+}
+
 }  // namespace game

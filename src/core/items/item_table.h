@@ -22,5 +22,9 @@ sprite_id constant_get_sprite(int constant);
 int sprite_get_constant(sprite_id picture);
 /// Creates the item with that sprite. It makes nothing for the leaf, the beanstalk and what is no item.
 instance* sprite_make_object(const actor& maker, double at_x, double at_y, sprite_id picture);
+/// The same, the leaf and the beanstalk included.
+instance* make_any_item(const actor& maker, double at_x, double at_y, sprite_id picture);
+/// For whatever shows an item that is not there yet: 0 where the frames are poses and not an animation.
+double item_frame_speed(sprite_id picture);
 
 }  // namespace game

@@ -20,6 +20,14 @@ void take_form(game_state& state, sprite_id item_picture) {
     state.powerup = static_cast<form>(constant);
 }
 
+void take_mushroom(game_state& state) {
+    if (state.powerup == form::small) {
+        state.powerup = form::big;
+    } else if (state.reserveitem == item::none) {
+        state.reserveitem = item::mushroom;
+    }
+}
+
 void powerupparent::collect(tovan& hero) {
     if (!has_room_to_grow(hero)) return;
     give(*this, award::score100, x, y);

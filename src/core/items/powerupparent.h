@@ -21,5 +21,7 @@ private:
 bool has_room_to_grow(const tovan& hero);
 /// The old form goes into the reserve box.
 void take_form(game_state& state, sprite_id item_picture);
+/// Makes a small player big; any other keeps it in an empty reserve box.
+void take_mushroom(game_state& state);
 
 }  // namespace game
