@@ -38,6 +38,7 @@ room_info corridor(int cells) {
 void sixteen_times_the_room(benchmark::State& state, const content* loaded) {
     constexpr int cells = 200, steps_per_turn = 100;
     harness small(*loaded), large(*loaded);
+    small.shared().dunmo = large.shared().dunmo = mount::none;
     small.enter_stage(corridor(cells));
     large.enter_stage(corridor(16 * cells));
     small.step(steps_per_second);
