@@ -29,11 +29,6 @@ public:
     void online_init(instance& driver) override {
         online_service::online_init(driver);
         game_ = &driver.here();
-        // After the whole game was started anew, these belong to a world that is gone.
-        if (logged_in_) server_.send(wire::leave{});
-        versus_.reset();
-        window_.reset();
-        for (login_request& each : logins_) each.on_result = [](int) {};
     }
 
     void online_configure(const online_setup& setup) override {

@@ -63,7 +63,7 @@ void versus::leave() {
 void versus::lose_connection() {
     forget_partner();
     if (now_ == phase::playing && current_room() != setup_.end_room) ordered_room_ = setup_.end_room;
-    now_ = in_match() ? phase::over : phase::idle;
+    now_ = phase::idle;  // a new connection has no match to leave
 }
 
 void versus::hear(const wire::room_command& command) {

@@ -148,6 +148,14 @@ TEST(versus, a_lost_connection_leads_by_the_end_screen_back_to_the_login) {
     ada.enter(lobby_room);
     ASSERT_TRUE(ada.reaches(login_room));
     EXPECT_EQ(ada.log_in("Ada"), 0);
+
+    // Bob lingers on the end screen until he is connected again, and must not leave a match that is unknown there.
+    ASSERT_TRUE(bob.reaches(end_room));
+    server.add_account("Bob", "his password");
+    ASSERT_TRUE(bob.runs_until([&] { return bob.online->online_has_account("Bob"); }));
+    bob.enter(map_room);
+    bob.here.step();
+    EXPECT_EQ(bob.log_in("Bob", "his password"), 0);
 }
 
 /// Starts a match for whoever calls, and then says what it likes.
