@@ -1,0 +1,19 @@
+#include "support/pilot.h"
+
+#include "names/rooms.h"
+
+namespace game {
+namespace {
+
+TEST(rm_template, can_be_crossed) {
+    scene s;
+    s.shared().dunmo = mount::none;
+    s.enter(rm_template);
+    pilot keys{s};
+    EXPECT_TRUE(keys.reach({s.here().room().size.width - 40, 150, s.here().room().size.width - 30, 400}))
+        << keys.whereabouts();
+    EXPECT_TRUE(keys.reach({30, 0, 40, 40})) << keys.whereabouts();
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,175 @@
+#include "support/pilot.h"
+
+namespace game {
+
+namespace {
+
+constexpr int patience = 30'000;     // steps for one journey
+constexpr int most_idle_plans = 40;  // in a row
+constexpr double off_course = 3;     // pixels
+
+/// Where the player has to be for a way out, from where that is placed, and the key that takes him in.
+struct way_in {
+    kind_id exit;
+    point feet;
+    key_code key;
+    bool jumps = false;
+};
+constexpr auto ways_in = std::to_array<way_in>({
+    {kind_id{"warptop"}, {16, 0}, keys::down},
+    {kind_id{"warpbottom"}, {16, 80}, keys::up, true},
+    {kind_id{"warpleft"}, {-10, 32}, keys::right},
+    {kind_id{"warpright"}, {26, 32}, keys::left},
+});
+constexpr way_in by_door{{}, {8, 16}, keys::up};
+
+}  // namespace
+
+void pilot::step(int steps) {
+    for (; steps > 0; --steps) {
+        scene_.shared().powerup = shape;
+        if (tovan* player = hero()) player->startgrace();
+        scene_.step();
+
+        while (scene_.count(kind::messagebox) > 0) {
+            scene_.release(keys::jump);
+            scene_.step();
+            scene_.press(keys::jump);
+        }
+    }
+}
+
+void pilot::press(key_code code, int steps) {
+    scene_.hold(code);
+    step(steps);
+    scene_.release(code);
+}
+
+void pilot::hold_only(keys_held keys) {
+    keys.run = keys.run || holding_;
+    keys.apply_to(scene_);
+}
+
+bool pilot::wait_for_player() {
+    return wait_until([&] { return hero() != nullptr; });
+}
+
+void pilot::settle() {
+    constexpr int long_flight = 150;  // steps; by then he is bouncing on something
+    for (int steps = 0; steps < 600 && hero(); ++steps) {
+        const tovan& player = *hero();
+        const bool settled = player.isswim || (player.on_ground() && player.gravity == 0);
+        if (settled && !player.disablecontrols && !player.mounted() && !player.key_down(keys::jump)) return;
+
+        const bool every_other = steps % 2 == 1;
+        const bool in_danger = player.vspeed > 0 && (steps > long_flight || !route_planner::has_floor_below(player));
+        const bool stuck_on = player.mounted() || player.state >= stance::climbing;
+        hold_only({.across = steps > long_flight || player.mounted() ? player.direct : 0,
+                   .jump = every_other && (in_danger || stuck_on),
+                   .up = player.mounted()});
+        step();
+    }
+}
+
+bool pilot::travel(destination goal) {
+    route_planner planner{test_content(), goal};
+    const room_info* room = &scene_.here().room();
+    const auto deadline = scene_.here().step_number() + patience;
+    if (!wait_for_player()) return false;
+
+    for (int idle_plans = 0; idle_plans < most_idle_plans && scene_.here().step_number() < deadline;) {
+        if (hero() && goal.reached_by(*hero())) return true;
+        settle();
+        if (&scene_.here().room() != room || !hero()) return !goal.standing;
+        if (goal.reached_by(*hero())) return true;
+
+        const auto way = planner.plan(scene_.here(), holding_);
+        idle_plans = way.empty() && scene_.count(kind::autoscroll) == 0 ? idle_plans + 1 : 0;
+        if (way.empty()) {
+            hold_only({});
+            step(30);
+        }
+        for (const auto& [keys, leads_to, attempt] : way) {
+            hold_only(keys);
+            step();
+            if (!hero() || goal.reached_by(*hero())) break;
+            if (distance(hero()->position(), leads_to) > off_course) {
+                planner.blame(attempt);
+                break;
+            }
+        }
+    }
+    return false;
+}
+
+void pilot::sidle_to(double x) {
+    for (int steps = 0; steps < 120 && hero() && hero()->on_ground(); ++steps, step()) {
+        const double speed = hero()->hspeed;
+        const double miss = x - (hero()->x + speed * std::abs(speed) * 10);  // from where he would come to rest
+        if (speed == 0 && std::abs(miss) <= 2) return;
+        hold_only({.across = std::abs(miss) > 1 ? sign(miss) : 0});
+    }
+}
+
+bool pilot::go_to(double x, double floor_y) {
+    for (int tries = 0; tries < 10; ++tries) {
+        if (!travel({area(x - 10, floor_y - 3, x + 10, floor_y + 3), true})) break;
+        sidle_to(x);
+        hold_only({});
+        if (hero() && hero()->on_ground() && distance(hero()->position(), {x, floor_y - figure::height}) <= 4) {
+            return true;
+        }
+    }
+    hold_only({});
+    return false;
+}
+
+bool pilot::reach(box area) {
+    const bool reached = travel({area});
+    hold_only({});
+    return reached;
+}
+
+bool pilot::take(kind_id exit, point placed_at) {
+    if (scene_.here().kinds().find(exit)->counts_as(*scene_.here().kinds().find(kind::flagpole))) {
+        return reach(area(placed_at.x + 8, placed_at.y, placed_at.x + 16, placed_at.y + 150)) &&
+               wait_until([&] { return scene_.count(kind::goaltovan) > 0; }, 60);
+    }
+
+    const auto found = std::ranges::find(ways_in, exit, &way_in::exit);
+    const way_in& way = found == ways_in.end() ? by_door : *found;
+    const point feet{placed_at.x + way.feet.x, placed_at.y + way.feet.y};
+    for (int tries = 0; tries < 5; ++tries) {
+        if (!(way.jumps ? reach(spot(feet.x, placed_at.y + 20)) : go_to(feet.x, feet.y))) return false;
+        scene_.hold(way.key);
+        const bool gone = wait_until([&] { return !hero(); }, 40);
+        scene_.release(way.key);
+        if (gone) return wait_for_player();
+    }
+    return false;
+}
+
+bool pilot::pick_up(kind_id thing) {
+    holding_ = true;
+    for (int tries = 0; tries < 10; ++tries) {
+        const instance* found = scene_.here().instances().first(thing);
+        if (!found || !reach(found->bounds().grown(-4))) break;
+        step(2);
+        if (hero() && hero()->holding == hands::holding) return true;
+    }
+    let_go();
+    return false;
+}
+
+void pilot::let_go() {
+    holding_ = false;
+    hold_only({});
+}
+
+std::string pilot::whereabouts() {
+    const std::string room = "in " + scene_.here().room().name;
+    if (!hero()) return room + " without a player";
+    return room + " at " + std::to_string(pixel(hero()->x)) + ", " + std::to_string(pixel(hero()->y));
+}
+
+}  // namespace game
