@@ -17,7 +17,7 @@ assets load_assets(const fs::path& data, const fs::path& rendered_sounds, const 
 }
 
 assets load_assets(const catalogue& kinds) {
-    const fs::path home = fs::canonical("/proc/self/exe").parent_path().parent_path();
+    const fs::path home = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
     return load_assets(fs::weakly_canonical(home / "data"), home / "sounds", kinds);
 }
 

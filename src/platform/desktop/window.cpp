@@ -1,7 +1,6 @@
 #include "platform/desktop/window.h"
 
 #include <stdexcept>
-#include <string_view>
 
 #include <SDL.h>
 
@@ -12,17 +11,15 @@ namespace {
 
 constexpr extent first_size{1280, 720};
 
-/// Without a display SDL falls back on a driver that shows nothing, which only whoever asked for it can want.
-bool shows_nothing() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
-}
+/// Left to itself, SDL ends on a driver that shows nothing, and Wayland complains aloud when it is tried in vain.
+const char* drivers_to_try() { return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM"; }
 
 SDL_Window* open(const std::string& title) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers_to_try());
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers are reported as themselves
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    const bool has_display = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && !shows_nothing();
+    const bool has_display = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_Window* handle = has_display ? SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                                         first_size.width, first_size.height, SDL_WINDOW_RESIZABLE)
                                      : nullptr;
