@@ -19,12 +19,15 @@ SDL_Window* open(const std::string& title) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers are reported as themselves
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    const bool has_display = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    SDL_Window* handle = has_display ? SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                                        first_size.width, first_size.height, SDL_WINDOW_RESIZABLE)
-                                     : nullptr;
-    if (handle) return handle;
-    const std::string reason = has_display ? SDL_GetError() : "there is no display";
+    std::string reason = "there is no display";
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        // X11 takes finished pixels as they are; going through OpenGL would only load a large driver.
+        if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_Window* handle = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                              first_size.width, first_size.height, SDL_WINDOW_RESIZABLE);
+        if (handle) return handle;
+        reason = SDL_GetError();
+    }
     SDL_Quit();
     throw std::runtime_error("cannot open a window: " + reason);
 }
