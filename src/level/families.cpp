@@ -2,6 +2,13 @@
 
 namespace game {
 
-void add_level_kinds([[maybe_unused]] catalogue& kinds) {}
+void add_level_kinds(catalogue& kinds) {
+    TOVAN_FAMILY(add_item_blocks);
+    TOVAN_FAMILY(add_disguised_blocks);
+    TOVAN_FAMILY(add_coins);
+    TOVAN_FAMILY(add_coinchain);
+    TOVAN_FAMILY(add_bubbles);
+    TOVAN_FAMILY(add_ice_cubes);
+}
 
 }  // namespace game
