@@ -29,6 +29,9 @@ using timer = asio::basic_waitable_timer<clock, asio::wait_traits<clock>, execut
 constexpr milliseconds slowest_heartbeat{2000};
 constexpr milliseconds closing_time{1000};
 constexpr milliseconds accept_retry{100};
+/// A thread rests this long after each round of work. Under load that is much cheaper than being woken for every
+/// message, and an idle thread still answers at once.
+constexpr std::chrono::microseconds gathering_time{500};
 
 class tls_link final : public link, public std::enable_shared_from_this<tls_link> {
 public:
@@ -135,6 +138,7 @@ private:
     }
 
     void shake_hands(asio::ssl::stream_base::handshake_type side) {
+        SSL_clear_mode(stream_->native_handle(), SSL_MODE_RELEASE_BUFFERS);  // they are needed in every step
         error_code ignored;
         socket_.set_option(tcp::no_delay{true}, ignored);
         stream_->async_handshake(side, [this, self = shared_from_this()](error_code error) {
@@ -275,7 +279,12 @@ struct network::state {
     struct worker {
         asio::io_context events{1};
         asio::executor_work_guard<executor> keep_running{events.get_executor()};
-        std::thread thread{[this] { events.run(); }};
+        std::thread thread{[this] {
+            while (events.run_one()) {
+                events.poll();
+                std::this_thread::sleep_for(gathering_time);
+            }
+        }};
     };
 
     struct listener {
