@@ -36,7 +36,9 @@ void actor::draw_facing(int direct) const {
 void actor::draw_facing_in_place(int direct) const {
     look how = own_look();
     how.xscale = direct;
-    screen().sprite(sprite(), frame, direct < 0 ? x + std::abs(sprite_width()) : x, y, how);
+    const sprite_info& picture = sprite_data(sprite());
+    const int across_its_box = picture.mask.left + picture.mask.right + 1 - 2 * picture.origin_x;
+    screen().sprite(sprite(), frame, direct < 0 ? x + across_its_box : x, y, how);
 }
 
 instance& actor::puff(sprite_id picture, double at_x, double at_y, int at_depth) const {

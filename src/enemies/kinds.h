@@ -60,6 +60,7 @@ inline constexpr kind_id bubbletrundel{"bubbletrundel"};
 inline constexpr kind_id shoetrundel{"shoetrundel"};
 inline constexpr kind_id murbish_parachute{"murbish_parachute"};
 inline constexpr kind_id murbish_hold{"murbish_hold"};
+inline constexpr kind_id fuzlet_hold{"fuzlet_hold"};
 
 // Badger brothers
 inline constexpr kind_id hammermekkar{"hammermekkar"};
@@ -68,9 +69,13 @@ inline constexpr kind_id boomerangmekkar{"boomerangmekkar"};
 inline constexpr kind_id sledgemekkar{"sledgemekkar"};
 inline constexpr kind_id sumomekkar{"sumomekkar"};
 inline constexpr kind_id sumoflame{"sumoflame"};
+inline constexpr kind_id lightning{"lightning"};
 inline constexpr kind_id flyingmekkar{"flyingmekkar"};
 inline constexpr kind_id flyingmekkar_rider{"flyingmekkar_rider"};
 inline constexpr kind_id mekkarfire2{"mekkarfire2"};
+
+// Turning hazards
+inline constexpr kind_id grinder{"grinder"};
 
 // The caterpillar
 inline constexpr kind_id zelpin{"zelpin"};

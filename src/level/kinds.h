@@ -4,6 +4,11 @@
 
 namespace game::kind {
 
+// Enemies' weapons that break gray blocks
+inline constexpr kind_id mekkarhammer{"mekkarhammer"};
+inline constexpr kind_id mekkarfire{"mekkarfire"};
+inline constexpr kind_id boomerang{"boomerang"};
+
 // Item blocks
 inline constexpr kind_id block{"block"};
 inline constexpr kind_id blockcoin{"blockcoin"};

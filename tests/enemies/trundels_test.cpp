@@ -24,5 +24,46 @@ TEST(paratrundel, hops_low_high_low_and_a_stomp_only_costs_its_wings) {
     EXPECT_EQ(s.shared().score, 100);
 }
 
+TEST(bubbletrundel, pops_into_a_trundel_that_walks_the_way_it_drifted) {
+    scene s = on_flat_ground();
+    s.place_area(kind::solid, 160, 200, 16, 120);
+    s.place_player(100, standing_y);
+    s.place(kind::bubbletrundel, 200, 260);
+    ASSERT_TRUE(s.step_until([&] { return s.count(kind::trundel) == 1; }));
+    EXPECT_EQ(s.the(kind::trundel).hspeed, -0.5);
+}
+
+TEST(shoetrundel, peeks_then_jumps_at_the_player_and_stops_where_it_lands) {
+    scene s = on_flat_ground();
+    const handle clog = s.place(kind::shoetrundel, 100, ground_y - 16);
+    s.place_player(280, standing_y);
+    s.step(85);
+    EXPECT_EQ(clog->x, 100);
+    s.step(10);
+    EXPECT_EQ(clog->hspeed, 1.375);
+    s.step(80);
+    EXPECT_EQ(clog->hspeed, 0);
+    EXPECT_EQ(clog->bottom(), ground_y - 1);
+}
+
+TEST(murbish, floats_down_is_stunned_by_a_stomp_and_dies_with_whom_it_is_kicked_at) {
+    scene s = on_flat_ground();
+    s.place(kind::murbish_parachute, 200, ground_y - 40);
+    ASSERT_TRUE(s.step_until([&] { return s.count(kind::murbish) == 1; }, 60));
+    EXPECT_EQ(s.the(kind::murbish).hspeed, -0.5);
+    EXPECT_EQ(s.the(kind::murbish).bottom(), ground_y - 1);
+
+    s.place_player(s.the(kind::murbish).x - 3, ground_y - 52);
+    s.step(90);
+    EXPECT_EQ(s.shared().powerup, form::big);
+    const handle stunned = s.the(kind::murbish_hold);
+
+    const handle target = s.place(kind::flimmet_green, stunned->x + 24, ground_y - 16);
+    stunned->hspeed = 2;
+    s.step(10);
+    EXPECT_FALSE(target);
+    EXPECT_FALSE(stunned);
+}
+
 }  // namespace
 }  // namespace game

@@ -58,7 +58,7 @@ void carryparent::end_step() {
 }
 
 void carryparent::rest_on(const figure& holder, double below_his_top) {
-    x = holder.x - sprite_width() / 2 + sprite_data(sprite()).origin_x;
+    x = holder.x - sprite_width() / 2 + sprite_data(sprite()).origin_x * xscale;
     const double raised = yscale == 1 ? sprite_height() : 0;  // a flipped one hangs upward from its origin already
     y = holder.y + below_his_top - raised + (shared().powerup == form::small ? 10 : 0);
 }

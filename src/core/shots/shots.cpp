@@ -130,7 +130,7 @@ private:
     }
 
     bool melt_ice() {
-        instance* ice = first_in({left() - 6, top() - 4, right() + 6, bottom() + 4}, kind::icecoin);
+        instance* ice = first_in(melting_reach(bounds()), kind::icecoin);
         if (ice) ice->as<meltable>()->melt();
         return ice != nullptr;
     }

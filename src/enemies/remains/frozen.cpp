@@ -2,6 +2,8 @@
 
 #include "names/sprites/enemies/frozen.h"
 
+#include "core/effects/blinking.h"
+#include "core/effects/shards.h"
 #include "enemies/protocols/nimbrelenemyparent.h"
 #include "platform/engine/catalogue.h"
 
@@ -15,20 +17,15 @@ namespace {
 void shatter(actor& ice, double at_y) {
     ice.play(snd_bump);
     ice.play(snd_shatter);
-    for (const double direction : {45, 60, 120, 135}) {
-        instance& splinter = ice.spawn(kind::shard, ice.x, at_y);
-        splinter.set_sprite(spr_shard_th);
-        splinter.set_direction(direction);
-    }
+    for (const double direction : {45, 60, 120, 135}) throw_shard(ice, ice.x, at_y, direction, spr_shard_th);
     ice.destroy();
 }
 
-class enemy_frozen final : public nimbrelenemyparent, public ice_block {
+class enemy_frozen final : public blinking<nimbrelenemyparent>, public ice_block {
     static constexpr int largest_small_side = 18;  // pixels
-    static constexpr int steady_steps = 400, lasts_steps = 500, blink_steps = 4;
+    static constexpr int steady_steps = 400, lasts_steps = 500;
 
     owned<> mysolid{this};
-    timer blinks{this, &enemy_frozen::blink};
     timer thaws{this, &enemy_frozen::thaw};
 
     void create() override {
@@ -73,11 +70,6 @@ class enemy_frozen final : public nimbrelenemyparent, public ice_block {
     }
 
     void draw() override { draw_self(); }
-
-    void blink() {
-        alpha = alpha < 1 ? 1 : 0.4;
-        blinks.set(blink_steps);
-    }
 
     void thaw() { outside_view() ? destroy() : killed(); }
     void killed() override { shatter(*this, y); }
