@@ -2,6 +2,12 @@
 
 namespace game {
 
-void add_flow_kinds([[maybe_unused]] catalogue& kinds) {}
+void add_flow_kinds(catalogue& kinds) {
+    TOVAN_FAMILY(add_messagebox);
+    TOVAN_FAMILY(add_pausemenu);
+    TOVAN_FAMILY(add_startmenu);
+    TOVAN_FAMILY(add_screens);
+    TOVAN_FAMILY(add_inventory);
+}
 
 }  // namespace game

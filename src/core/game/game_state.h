@@ -62,7 +62,8 @@ struct game_state : new_game_values {
     hands shallihold = hands::empty;
 
     int levelmusic = 0;  ///< the number of the music that plays across rooms
-    text_map acecoins, worldmap, cardgame;
+    text_map acecoins;
+    value_map worldmap, cardgame;
     std::string file;  ///< the chosen save file
 
     // The match

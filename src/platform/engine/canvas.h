@@ -22,6 +22,8 @@ public:
     /// "#" breaks the line; backslash-"#" is a visible "#".
     void text(const sprite_font& font, std::string_view words, double x, double y, const text_look& how = {});
     extent measure(const sprite_font& font, std::string_view words) const;
+    /// Back to black: what has been drawn so far in this step is gone.
+    void clear() { list_.commands.clear(); }
     /// Shows an earlier picture of the screen again.
     void replay(const draw_list& earlier);
 

@@ -12,13 +12,18 @@ namespace engine {
 namespace {
 
 constexpr int base64_variant = sodium_base64_VARIANT_ORIGINAL;
-constexpr char entry_end = ';', key_end = ':';
+constexpr char entry_end = ';', key_end = ':', text_mark = '$';
 
 /// Takes the text up to the separator, and the separator, off the front of `rest`.
 std::string_view take_until(std::string_view& rest, char separator) {
     const std::string_view taken = rest.substr(0, rest.find(separator));
     rest.remove_prefix(std::min(rest.size(), taken.size() + 1));
     return taken;
+}
+
+std::optional<value_map::mapped_type> parse_value(std::string_view text) {
+    if (text.starts_with(text_mark)) return base64_decode(text.substr(1));
+    return parse_number(text);
 }
 
 }  // namespace
@@ -66,19 +71,24 @@ std::optional<std::string> base64_decode(std::string_view text) {
     return bytes;
 }
 
-std::string map_text(const text_map& map) {
+std::string map_text(const value_map& map) {
     std::string text;
-    for (const auto& [key, value] : map) text += base64_encode(key) + key_end + number_text(value) + entry_end;
+    for (const auto& [key, value] : map) {
+        const auto* words = std::get_if<std::string>(&value);
+        text += base64_encode(key) + key_end;
+        text += words ? text_mark + base64_encode(*words) : number_text(std::get<double>(value));
+        text += entry_end;
+    }
     return text;
 }
 
-std::optional<text_map> parse_map(std::string_view text) {
+std::optional<value_map> parse_map(std::string_view text) {
     if (!text.empty() && !text.ends_with(entry_end)) return std::nullopt;
-    text_map map;
+    value_map map;
     while (!text.empty()) {
         std::string_view entry = take_until(text, entry_end);
         const auto key = base64_decode(take_until(entry, key_end));
-        const auto value = parse_number(entry);
+        const auto value = parse_value(entry);
         if (!key || !value || !map.emplace(*key, *value).second) return std::nullopt;
     }
     return map;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 // Values as text, for files. Whatever reads answers "nothing" to text that is not exactly of its form.
@@ -23,9 +24,11 @@ std::optional<std::string> base64_decode(std::string_view text);
 
 /// Numbers by name.
 using text_map = std::map<std::string, double, std::less<>>;
-/// The whole map on one line.
-std::string map_text(const text_map& map);
+/// Numbers and texts by name.
+using value_map = std::map<std::string, std::variant<double, std::string>, std::less<>>;
+/// The whole map on one line. A text that looks like a number stays a text.
+std::string map_text(const value_map& map);
 /// The empty text is the empty map.
-std::optional<text_map> parse_map(std::string_view text);
+std::optional<value_map> parse_map(std::string_view text);
 
 }  // namespace engine

@@ -23,7 +23,7 @@ TEST(files, a_write_replaces_the_file_or_fails_and_leaves_nothing_behind) {
 }
 
 TEST(text, a_map_survives_any_key_and_damaged_text_is_refused) {
-    const text_map map{{"a:b;\n", 0.1}, {"", -4}};
+    const value_map map{{"a:b;\n", 0.1}, {"", -4.0}, {"sides", "0000"}, {"empty", ""}};
     EXPECT_EQ(parse_map(map_text(map)), map);
     for (const char* damaged : {"YQ==:1", "YQ==:nan;", "YQ==:1x;", "Y!==:1;", "YQ==;", "YQ==:1;YQ==:2;"}) {
         EXPECT_EQ(parse_map(damaged), std::nullopt) << damaged;

@@ -1,0 +1,38 @@
+#include "flow/menus/menu.h"
+
+#include "core/game/fonts.h"
+#include "flow/menus/letter_case.h"
+
+#include "names/sounds.h"
+#include "names/sprites/flow/windows.h"
+
+namespace game {
+
+int moved_choice(const actor& chooser, int choice, int entry_count) {
+    const int wanted = choice + chooser.key_pressed(keys::down) - chooser.key_pressed(keys::up);
+    if (wanted == choice || wanted < 0 || wanted >= entry_count) return choice;
+    chooser.play(snd_move);
+    return wanted;
+}
+
+void menu::read_input() {
+    menu_choice = moved_choice(*this, menu_choice, std::ssize(entries));
+    if (key_pressed(keys::jump)) confirm();
+}
+
+void menu::draw_entries(int first_y, double opacity) const {
+    for (int index = 0; index < std::ssize(entries); ++index) {
+        const std::string words = index == menu_choice ? lower_case(entries[index]) : upper_case(entries[index]);
+        screen().text(font, words, view().x + view().width / 2, view().y + first_y + index * entry_spacing,
+                      {.across = align::centre, .alpha = opacity});
+    }
+}
+
+void menu::draw_dialog(int panel_frame) const {
+    constexpr double opacity = 0.7;
+    screen().rectangle(view().bounds(), colours::black, opacity);
+    screen().sprite(spr_pause, panel_frame, view().x + 192, view().y + 108, {.alpha = opacity});
+    draw_entries(88, opacity);
+}
+
+}  // namespace game
