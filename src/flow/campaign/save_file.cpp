@@ -52,9 +52,8 @@ std::optional<int> parse_number_line(std::string_view line) {
 
 std::string save_text(const game_state& state) {
     std::string text = map_text(state.worldmap) + '\n' + map_text(state.cardgame) + '\n';
-    for_each_number_line(state, [&](auto variable, check) {
-        text += base64_encode(std::to_string(static_cast<int>(variable))) + '\n';
-    });
+    for_each_number_line(
+        state, [&](auto variable, check) { text += base64_encode(std::to_string(static_cast<int>(variable))) + '\n'; });
     return text;
 }
 

@@ -1,5 +1,5 @@
-#include "core/level/levelmanager.h"
 #include "core/game/returntomap.h"
+#include "core/level/levelmanager.h"
 #include "flow/menus/frozen_room.h"
 #include "flow/menus/menu.h"
 #include "platform/engine/catalogue.h"
