@@ -21,6 +21,7 @@ void add_core_kinds(catalogue& kinds) {
     TOVAN_FAMILY(add_death);
     TOVAN_FAMILY(add_level_manager);
     TOVAN_FAMILY(add_pulling);
+    TOVAN_FAMILY(add_wall_run);
 }
 
 }  // namespace game

@@ -100,6 +100,7 @@ inline constexpr kind_id vegetable_small{"vegetable_small"};
 // Mounts
 inline constexpr kind_of<game::mount_base> dunmo{"dunmo"};
 inline constexpr kind_of<game::mount_base> zevrinshoe{"zevrinshoe"};
+inline constexpr kind_id dunmo_abandon{"dunmo_abandon"};
 inline constexpr kind_id dunmo_runaway{"dunmo_runaway"};
 inline constexpr kind_id dunmofire{"dunmofire"};
 inline constexpr kind_id tongue{"tongue"};
@@ -189,16 +190,24 @@ inline constexpr kind_id bganimator{"bganimator"};
 
 // Level objects that the core names
 inline constexpr kind_id brick{"brick"};
+inline constexpr kind_id bluebrick{"bluebrick"};
+inline constexpr kind_id thrownbrick{"thrownbrick"};
 inline constexpr kind_id coin{"coin"};
 inline constexpr kind_id pcoin{"pcoin"};
 inline constexpr kind_id icecoin{"icecoin"};
 inline constexpr kind_id key{"key"};
 inline constexpr kind_id spring{"spring"};
 inline constexpr kind_id spring_super{"spring_super"};
+inline constexpr kind_id spring_timed{"spring_timed"};
+inline constexpr kind_id spring_blue{"spring_blue"};
 inline constexpr kind_id klavet{"klavet"};
 inline constexpr kind_id eswitch{"eswitch"};
 inline constexpr kind_id propellerblock{"propellerblock"};
 inline constexpr kind_id beanstalk{"beanstalk"};
+inline constexpr kind_id walltriangle_r{"walltriangle_r"};
+inline constexpr kind_id walltriangle_l{"walltriangle_l"};
+inline constexpr kind_id walltriangle_ir{"walltriangle_ir"};
+inline constexpr kind_id walltriangle_il{"walltriangle_il"};
 
 // Enemies that the core names
 inline constexpr kind_id turvel{"turvel"};

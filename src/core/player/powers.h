@@ -10,6 +10,8 @@ class mount_base : public actor {
 public:
     /// The rider jumps off.
     virtual void dismount() = 0;
+    /// What the dinosaur has in its mouth; the empty id for nothing.
+    virtual kind_id inmouth() const { return {}; }
 };
 
 class star_power : public actor {
