@@ -21,7 +21,16 @@ void add_core_kinds(catalogue& kinds) {
     TOVAN_FAMILY(add_death);
     TOVAN_FAMILY(add_level_manager);
     TOVAN_FAMILY(add_pulling);
+    TOVAN_FAMILY(add_dinosaur);
+    TOVAN_FAMILY(add_free_dinosaurs);
+    TOVAN_FAMILY(add_tongue);
+    TOVAN_FAMILY(add_shoes);
+    TOVAN_FAMILY(add_star_power);
+    TOVAN_FAMILY(add_tail_moves);
+    TOVAN_FAMILY(add_slide);
     TOVAN_FAMILY(add_wall_run);
+    TOVAN_FAMILY(add_rock_roll);
+    TOVAN_FAMILY(add_karate);
 }
 
 }  // namespace game

@@ -225,6 +225,7 @@ inline constexpr kind_id brindok_ceiling{"brindok_ceiling"};
 inline constexpr kind_id treskel{"treskel"};
 inline constexpr kind_id mechaturvel{"mechaturvel"};
 inline constexpr kind_id fuzlet{"fuzlet"};
+inline constexpr kind_id shoetrundel{"shoetrundel"};
 inline constexpr kind_id shell{"shell"};
 inline constexpr kind_id enemy_frozen{"enemy_frozen"};
 inline constexpr kind_id enemy_dead{"enemy_dead"};

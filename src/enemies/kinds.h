@@ -57,7 +57,6 @@ inline constexpr kind_of<game::enemy_multidead> enemy_multidead{"enemy_multidead
 
 // Trundels and round walkers
 inline constexpr kind_id bubbletrundel{"bubbletrundel"};
-inline constexpr kind_id shoetrundel{"shoetrundel"};
 inline constexpr kind_id murbish_parachute{"murbish_parachute"};
 inline constexpr kind_id murbish_hold{"murbish_hold"};
 inline constexpr kind_id fuzlet_hold{"fuzlet_hold"};

@@ -77,6 +77,7 @@ private:
             hero->set_motion(speed(), direction());
             destroy();
         }
+        set_speed(std::min(speed(), top_speed));
     }
 
     void leap_off(tovan& hero) {
@@ -89,7 +90,7 @@ private:
 
     void run(tovan& hero) {
         const bool pushing = key_down(keys::action) && key_down(direct > 0 ? keys::right : keys::left);
-        set_speed(std::min(speed() + (pushing ? acceleration : -slowing), top_speed));
+        set_speed(speed() + (pushing ? acceleration : -slowing));
 
         if (const point grip = underfoot(grip_reach); !touching(kind::solid, grip.x, grip.y)) return run_out(hero);
         for (const corner& each : outer_corners) {
@@ -149,7 +150,7 @@ void start_wall_run(const actor& launcher, double at_x, double at_y, int direct,
 }
 
 void add_wall_run(catalogue& kinds) {
-    kinds.add<wallrunner>(kind::wallrunner).sprite(spr_wallrunner).mask(spr_wallrunner).depth(player_overlay::player_depth);
+    kinds.add<wallrunner>(kind::wallrunner).sprite(spr_wallrunner).mask(spr_wallrunner).depth(figure::usual_depth);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@ namespace game {
 class figure : public actor {
 public:
     static constexpr int height = 32;  // pixels
+    static constexpr int usual_depth = -5;
 
     int direct = 1;
     hands holding = hands::empty;

@@ -196,7 +196,7 @@ bool tovan::canhold() const {
 }
 
 void add_player(catalogue& kinds) {
-    kinds.add<tovan>(kind::tovan).sprite(spr_tovan_big_walk).mask(spr_bigmask).depth(-5);
+    kinds.add<tovan>(kind::tovan).sprite(spr_tovan_big_walk).mask(spr_bigmask).depth(figure::usual_depth);
 }
 
 }  // namespace game

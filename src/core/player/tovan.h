@@ -53,7 +53,12 @@ public:
     bool airborne() const { return state == stance::airborne; }
     bool mounted() const { return shared().dunmo != mount::none; }
     bool fast() const { return std::abs(hspeed) > fast_speed; }
+    template <class... Forms>
+    bool in_form(Forms... forms) const {
+        return ((shared().powerup == forms) || ...);
+    }
     bool has_headroom() const;
+    bool wall_beside(int side) const;
     /// He is starting to pull whatever he stands on.
     bool canpull() const;
     /// He would pick up whatever he touches.
@@ -65,10 +70,6 @@ private:
     enum class stroke { sideways, up, down };
     static constexpr int worn_out = 128;  // of `powerupfly`
 
-    template <class... Forms>
-    bool in_form(Forms... forms) const {
-        return ((shared().powerup == forms) || ...);
-    }
     bool has_controls() const { return !disablecontrols; }
     bool empty_handed() const { return holding == hands::empty; }
     bool jump_pressed() const { return has_controls() && key_pressed(keys::jump); }
@@ -83,7 +84,6 @@ private:
     void follow_slopes();
     void touch_down();
     void refresh_air_abilities();
-    bool wall_beside(int side) const;
     void stop_at_walls();
     void stop_at_ceiling();
     void duck_and_act();

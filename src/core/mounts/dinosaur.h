@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/mounts/ridden_mount.h"
+
+// The feathered runner. The ridden one is in dinosaur.cpp, its tongue and flames in tongue.cpp, and the egg and those
+// without a rider in free_dinosaurs.cpp.
+
+namespace game {
+
+/// The pictures of one colour. Without a rider, a dinosaur's colour is known by its picture alone.
+struct plumage {
+    talent gives;
+    sprite_id egg, walk, jump, lick, hold;
+};
+
+const plumage& plumage_for(talent gift);
+/// Green for a picture that is no dinosaur's.
+const plumage& plumage_showing(sprite_id picture);
+
+class dinosaur final : public ridden_mount {
+public:
+    dinosaur() : ridden_mount(mount::dinosaur, 0) {}
+
+    kind_id inmouth() const override { return inmouth_; }
+    /// `dunmofire` stands for a breath of fire.
+    void fill_mouth(kind_id kind, sprite_id picture);
+    /// The tongue is back in.
+    void finish_lick() { mouth_closes.set(lick_frame_steps); }
+    /// The tongue has gone with the rider.
+    void abandon_lick() { licking = false; }
+
+private:
+    static constexpr int lick_frame_steps = 5;
+
+    void create() override;
+    void end_step() override;
+    void draw() override;
+    void room_end() override;
+    void on_destroy() override;
+    void dismount() override;
+
+    figure* rider() const;
+    void serve(tovan& hero);
+    void match_gait(const tovan& hero);
+    void match_traveller(const figure& traveller);
+    void choose_sprite();
+    void start_lick();
+    void put_out_tongue();
+    void raise_head();
+    void spitout(tovan& hero);
+
+    kind_id inmouth_;
+    sprite_id mouthsprite;
+    bool licking = false, jumping = false;
+    int anim = 0;     // of the lick: 0 beak open, 1 tongue out
+    int flyanim = 1;  // the wing's frame
+
+    timer tongue_comes{this, &dinosaur::put_out_tongue};
+    timer mouth_closes{this, &dinosaur::raise_head};
+    timer lick_ends{this, &dinosaur::abandon_lick};
+};
+
+inline constexpr kind_of<dinosaur> ridden_dinosaur{kind::dunmo};
+
+/// Leaves a `dunmo_abandon` where `former` is.
+void leave_dinosaur(const actor& former, const plumage& colour, int direct);
+
+}  // namespace game
