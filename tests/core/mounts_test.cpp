@@ -73,7 +73,7 @@ TEST(mounts, are_mounted_from_above_in_the_colour_of_their_item) {
                             {kind::getshoe, spr_ollemoshoe, mount::shoe, red},
                             {kind::getshoe, spr_grakkashoe, mount::shoe, yellow},
                             {kind::getshoe, spr_siffloshoe, mount::shoe, blue}}) {
-        SCOPED_TRACE(each.picture.name());
+        SCOPED_TRACE(each.kind.name() + std::to_string(each.colour));
         scene s = on_flat_ground();
         s.shared().ycolor = 3 - each.colour;
         tovan& hero = s.place_player(start_x + 8, standing_y);
@@ -142,9 +142,9 @@ TEST(mounts, pound_and_fly_by_their_colour) {
         scene s;
         bool pounds, flies;
     };
-    trial trials[] = {{riding(kind::dunmo, yellow), false, false}, {with_full_mouth(yellow), true, false},
-                      {riding(kind::dunmo, blue), false, false},   {with_full_mouth(blue), false, true},
-                      {riding(kind::zevrinshoe), false, false},    {riding(kind::zevrinshoe, yellow), true, false},
+    trial trials[] = {{riding(kind::dunmo, yellow), false, false},  {with_full_mouth(yellow), true, false},
+                      {riding(kind::dunmo, blue), false, false},    {with_full_mouth(blue), false, true},
+                      {riding(kind::zevrinshoe), false, false},     {riding(kind::zevrinshoe, yellow), true, false},
                       {riding(kind::zevrinshoe, blue), false, true}};
     for (trial& each : trials) {
         SCOPED_TRACE(&each - trials);

@@ -179,6 +179,7 @@ TEST(rock_roll, flattens_enemies_until_a_wall_breaks_it) {
     place_enemy(s, 120, armour::heavy);
     use_action(s);
     ASSERT_TRUE(runs_out(s, kind::rockroller));
+    s.step();
     EXPECT_EQ(s.player().right(), start_x + 199);
     EXPECT_EQ(s.count(kind::trundel), 0);
     EXPECT_EQ(s.count(kind::shard), 4);
