@@ -19,6 +19,13 @@ void add_core_kinds(catalogue& kinds) {
     TOVAN_FAMILY(add_sprout);
     TOVAN_FAMILY(add_player);
     TOVAN_FAMILY(add_death);
+    TOVAN_FAMILY(add_warp_markers);
+    TOVAN_FAMILY(add_pipe_traveller);
+    TOVAN_FAMILY(add_travellers);
+    TOVAN_FAMILY(add_checkpoint);
+    TOVAN_FAMILY(add_goal);
+    TOVAN_FAMILY(add_scrolling);
+    TOVAN_FAMILY(add_ambience);
     TOVAN_FAMILY(add_level_manager);
     TOVAN_FAMILY(add_pulling);
     TOVAN_FAMILY(add_dinosaur);

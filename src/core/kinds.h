@@ -22,6 +22,8 @@ class speedmarker;
 class star_power;
 class tovan;
 class traveller;
+class warp_marker;
+class warproom;
 
 }  // namespace game
 
@@ -85,6 +87,12 @@ inline constexpr kind_of<game::traveller> jumpspawn{"jumpspawn"};
 inline constexpr kind_of<game::traveller> vinespawn{"vinespawn"};
 inline constexpr kind_of<game::traveller> goaltovan{"goaltovan"};
 inline constexpr kind_id deadtovan{"deadtovan"};
+
+// What a traveller meets on his way
+inline constexpr kind_of<game::warproom> warproom{"warproom"};
+inline constexpr kind_of<game::warp_marker> postchange{"postchange"};
+inline constexpr kind_id cannonup{"cannonup"};
+inline constexpr kind_id cannondiagonal{"cannondiagonal"};
 
 // Checkpoint and goal
 inline constexpr kind_id checkpoint{"checkpoint"};

@@ -28,6 +28,18 @@ inline constexpr kind_id block_triple_hidden{"block_triple_hidden"};
 inline constexpr kind_id block_spiked{"block_spiked"};
 inline constexpr kind_id block_winged{"block_winged"};
 
+// Pipes and doors
+inline constexpr kind_id warptop{"warptop"};
+inline constexpr kind_id warpbottom{"warpbottom"};
+inline constexpr kind_id warpleft{"warpleft"};
+inline constexpr kind_id warpright{"warpright"};
+inline constexpr kind_id door{"door"};
+inline constexpr kind_id door_hidden{"door_hidden"};
+inline constexpr kind_id door_locked{"door_locked"};
+inline constexpr kind_id door_hidden_locked{"door_hidden_locked"};
+inline constexpr kind_id door_bomb{"door_bomb"};
+inline constexpr kind_id keyhole{"keyhole"};
+
 // Coins
 inline constexpr kind_id veggiecoin{"veggiecoin"};
 inline constexpr kind_id multiveggiecoin{"multiveggiecoin"};

@@ -4,49 +4,63 @@
 
 namespace game {
 
+namespace {
+
+void land(actor& body) {
+    if (const instance* surface = surface_below(body, [](const instance&) { return true; })) {
+        body.y = surface->top() - 1 - (body.bottom() - pixel(body.y));
+    }
+    body.vspeed = std::min(body.vspeed, fastest_fall);
+}
+
+bool supported(const actor& body) {
+    const bool on_a_top = body.meets(foot_row(body), kind::solidtop, fit::box) &&
+                          !body.meets(foot_row(body, -4), kind::solidtop, fit::box);
+    return on_a_top || body.meets(foot_row(body), kind::slopeparent);
+}
+
+void bump_head(actor& body) {
+    const int left = body.left() + 1, right = body.right() - 1;
+    if (body.vspeed >= 0 || !body.meets(area(left, body.top() + body.vspeed - 1, right, body.top() - 1), kind::solid)) {
+        return;
+    }
+    while (body.meets(row(body.top(), left, right), kind::solid)) body.y += 1;
+    body.vspeed = 0;
+}
+
+}  // namespace
+
+bool turn_at_walls(actor& body) {
+    if (body.hspeed == 0) return false;
+    // The lowest rows are left out, so that the ground and its slopes are no walls.
+    const int front = body.hspeed > 0 ? body.right() : body.left(), top = body.top(), knees = body.bottom() - 4;
+    if (!body.meets(area(front, top + 1, front + sign(body.hspeed), knees), kind::solid, fit::box)) return false;
+
+    body.hspeed = -body.hspeed;
+    while (body.meets(column(body.right(), top + 4, knees), kind::solid)) body.x -= 1;
+    while (body.meets(column(body.left(), top + 4, knees), kind::solid)) body.x += 1;
+    return true;
+}
+
+void obey_gravity(actor& body) {
+    land(body);
+    if (body.vspeed == 0) descend_slope(body);
+    if (feet_in_slope(body)) climb_slope(body);
+
+    const bool standing = supported(body);
+    body.gravity = standing ? 0 : physicsparent::body_gravity;
+    if (standing) body.vspeed = std::min(body.vspeed, 0.0);
+
+    bump_head(body);
+    if (body.below_room()) body.destroy();
+}
+
 void physicsparent::step() {
     wallturn();
     gravitystep();
 }
 
-bool physicsparent::wallturn() {
-    if (hspeed == 0) return false;
-    // The lowest rows are left out, so that the ground and its slopes are no walls.
-    const int front = hspeed > 0 ? right() : left();
-    if (!meets(area(front, top() + 1, front + sign(hspeed), bottom() - 4), kind::solid, fit::box)) return false;
-
-    hspeed = -hspeed;
-    while (meets(column(right(), top() + 4, bottom() - 4), kind::solid)) x -= 1;
-    while (meets(column(left(), top() + 4, bottom() - 4), kind::solid)) x += 1;
-    return true;
-}
-
-void physicsparent::gravitystep() {
-    land();
-    if (vspeed == 0) descend_slope(*this);
-    if (feet_in_slope(*this)) climb_slope(*this);
-
-    const bool supported =
-        (meets(foot_row(*this), kind::solidtop, fit::box) && !meets(foot_row(*this, -4), kind::solidtop, fit::box)) ||
-        meets(foot_row(*this), kind::slopeparent);
-    gravity = supported ? 0 : body_gravity;
-    if (supported) vspeed = std::min(vspeed, 0.0);
-
-    bump_head();
-    if (below_room()) destroy();
-}
-
-void physicsparent::land() {
-    if (const instance* surface = surface_below(*this, [](const instance&) { return true; })) {
-        y = surface->top() - 1 - (bottom() - pixel(y));
-    }
-    vspeed = std::min(vspeed, fastest_fall);
-}
-
-void physicsparent::bump_head() {
-    if (vspeed >= 0 || !meets(area(left() + 1, top() + vspeed - 1, right() - 1, top() - 1), kind::solid)) return;
-    while (meets(row(top(), left() + 1, right() - 1), kind::solid)) y += 1;
-    vspeed = 0;
-}
+bool physicsparent::wallturn() { return turn_at_walls(*this); }
+void physicsparent::gravitystep() { obey_gravity(*this); }
 
 }  // namespace game

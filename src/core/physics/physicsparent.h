@@ -34,10 +34,12 @@ private:
     void touch_block(bumpable& block) {
         if (block.rising()) blockhop();
     }
-    void land();
-    void bump_head();
 
     touch meets_block{this, kind::blockparent, &physicsparent::touch_block};
 };
+
+/// `wallturn` and `gravitystep`, for a body of another class.
+bool turn_at_walls(actor& body);
+void obey_gravity(actor& body);
 
 }  // namespace game
