@@ -60,6 +60,7 @@ inline constexpr kind_id upleft{"upleft"};
 inline constexpr kind_id downleft{"downleft"};
 inline constexpr kind_id downright{"downright"};
 inline constexpr kind_id stopmarker{"stopmarker"};
+inline constexpr kind_id endmarker{"endmarker"};
 inline constexpr kind_id clockwise{"clockwise"};
 inline constexpr kind_id cclockwise{"cclockwise"};
 inline constexpr kind_id clockwiseb{"clockwiseb"};

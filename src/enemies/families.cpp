@@ -5,6 +5,21 @@ namespace game {
 void add_enemies_kinds(catalogue& kinds) {
     TOVAN_FAMILY(add_stand_on_protocol);
     TOVAN_FAMILY(add_remains);
+    TOVAN_FAMILY(add_yorpel);
+    TOVAN_FAMILY(add_throwers);
+    TOVAN_FAMILY(add_dinotorch);
+    TOVAN_FAMILY(add_climbers);
+    TOVAN_FAMILY(add_fladdik);
+    TOVAN_FAMILY(add_zelpin);
+    TOVAN_FAMILY(add_bellusk);
+    TOVAN_FAMILY(add_pipe_plants);
+    TOVAN_FAMILY(add_wild_plants);
+    TOVAN_FAMILY(add_fish);
+    TOVAN_FAMILY(add_drifters);
+    TOVAN_FAMILY(add_torpedoes);
+    TOVAN_FAMILY(add_lava_dwellers);
+    TOVAN_FAMILY(add_hoppers);
+    TOVAN_FAMILY(add_statues);
     TOVAN_FAMILY(add_frozen);
     TOVAN_FAMILY(add_shells);
     TOVAN_FAMILY(add_turvels);

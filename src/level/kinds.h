@@ -39,6 +39,8 @@ inline constexpr kind_id door_locked{"door_locked"};
 inline constexpr kind_id door_hidden_locked{"door_hidden_locked"};
 inline constexpr kind_id door_bomb{"door_bomb"};
 inline constexpr kind_id keyhole{"keyhole"};
+// Hazards that enemies live in
+inline constexpr kind_id lava{"lava"};
 
 // Coins
 inline constexpr kind_id veggiecoin{"veggiecoin"};

@@ -71,7 +71,8 @@ void add_markers(catalogue& kinds) {
                                        {kind::right, keys::right}}) {
         kinds.add<arrow>(marker, code).sprite(spr_cellmask).terrain();
     }
-    for (const kind_id marker : {kind::upright, kind::upleft, kind::downleft, kind::downright, kind::stopmarker}) {
+    for (const kind_id marker :
+         {kind::upright, kind::upleft, kind::downleft, kind::downright, kind::stopmarker, kind::endmarker}) {
         kinds.add(marker).sprite(spr_cellmask).terrain();
     }
     for (const circle_marker& marker : circle_markers) kinds.add(marker.kind).sprite(spr_cellmask).terrain();

@@ -40,6 +40,7 @@ public:
 
 protected:
     bool is_head() const { return !this->meets(spot(this->x, this->y - height / 2), this->own_kind()); }
+    const enemy* segment_below() const { return mebelow.get(); }
 
 private:
     static constexpr int height = 16;  // pixels
@@ -56,8 +57,6 @@ private:
 
     void ride() {
         this->move_to(mebelow->x, mebelow->y - height);
-        // With the same speed it is still in line once both have moved.
-        this->hspeed = mebelow->hspeed;
         this->direct = mebelow->direct;
     }
 

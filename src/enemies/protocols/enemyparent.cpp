@@ -113,4 +113,12 @@ void enemyparent::stompedon() {
     destroy();
 }
 
+void facing_enemy::leave_flattened(sprite_id picture) {
+    if (destroyed()) return;
+    instance& body = spawn(kind::stomped, std::round(x), y);
+    body.set_sprite(picture);
+    body.xscale = direct;
+    destroy();
+}
+
 }  // namespace game

@@ -52,6 +52,10 @@ private:
 class facing_enemy : public enemyparent {
 public:
     void draw() override { draw_facing(direct); }
+
+protected:
+    /// Gives way to a `stomped` with that picture.
+    void leave_flattened(sprite_id picture);
 };
 
 }  // namespace game

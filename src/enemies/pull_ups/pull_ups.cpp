@@ -206,6 +206,8 @@ class zumbrel_green final : public cactus_segment<nimbrelenemyparent> {
             add_top();
         }
         cactus_segment::step();
+        // Its own speed is what carries the player.
+        if (const enemy* below = segment_below()) hspeed = below->hspeed;
     }
 
     void pulledout(tovan& hero) override { hand_itself_over(hero, kind::vegenemy).frame_speed = 0; }
