@@ -137,6 +137,14 @@ TEST(dinosaur, cannot_swallow_a_heavy_enemy) {
     EXPECT_EQ(s.count(kind::trundel), 1);
 }
 
+TEST(dinosaur, knocks_a_snail_into_its_shell_instead_of_swallowing_it) {
+    scene s = riding(kind::dunmo);
+    place_in_reach(s, kind::turvel);
+    s.press(keys::action);
+    ASSERT_TRUE(s.step_until([&] { return s.count(kind::turvel) == 0; }, 20));
+    EXPECT_EQ(s.count(kind::shell), 1);
+}
+
 TEST(mounts, pound_and_fly_by_their_colour) {
     struct trial {
         scene s;
@@ -213,6 +221,24 @@ TEST(mounts, come_along_into_the_next_room) {
     enter_next_room(in_a_shoe);
     EXPECT_EQ(in_a_shoe.the(kind::zevrinshoe).sprite(), spr_ollemoshoe);
     EXPECT_EQ(in_a_shoe.player().holding, hands::riding);
+}
+
+TEST(mounts, go_through_a_pipe_with_the_rider) {
+    for (const kind_id ridden : {kind::dunmo, kind::zevrinshoe}) {
+        SCOPED_TRACE(ridden.name());
+        scene s = riding(ridden);
+        s.place_area(kind::solid, start_x + 6, ground_y - 48, 96, 48);
+        s.player().become(kind::warptovan);
+        s.step(25);
+        EXPECT_FALSE(s.the(ridden).visible);
+        EXPECT_EQ(s.the(ridden).x, s.the(kind::warptovan).x);
+
+        ASSERT_TRUE(s.step_until([&] { return s.count(kind::tovan) == 1; }));
+        s.step();
+        EXPECT_TRUE(s.the(ridden).visible);
+        EXPECT_FALSE(s.player().visible);
+        EXPECT_EQ(s.player().holding, hands::riding);
+    }
 }
 
 TEST(mounts, do_not_outlive_the_rider) {
