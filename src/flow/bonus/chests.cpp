@@ -1,10 +1,10 @@
 // The prizes that come in a chest: those of the mushroom house, and the one for a battle.
 
+#include "core/game/returntomap.h"
 #include "core/items/item_table.h"
 #include "core/level/levelmanager.h"
 #include "core/player/tovan.h"
 #include "core/protocols/message_window.h"
-#include "core/game/returntomap.h"
 #include "flow/map/worldparent.h"
 #include "platform/engine/catalogue.h"
 

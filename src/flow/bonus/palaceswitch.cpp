@@ -1,6 +1,6 @@
+#include "core/game/returntomap.h"
 #include "core/level/levelmanager.h"
 #include "core/player/tovan.h"
-#include "core/game/returntomap.h"
 #include "flow/kinds.h"
 #include "platform/engine/catalogue.h"
 

@@ -1,8 +1,8 @@
 // The passage between the two ends of the map's pipe.
 
+#include "core/game/returntomap.h"
 #include "core/level/levelmanager.h"
 #include "core/player/figure.h"
-#include "core/game/returntomap.h"
 #include "flow/kinds.h"
 #include "platform/engine/catalogue.h"
 

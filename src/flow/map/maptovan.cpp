@@ -205,7 +205,9 @@ void maptovan::read_input() {
     if (mouse_pressed()) strip_advances.set(first_frame_steps);
 }
 
-void maptovan::advance_strip() { ++cargar == strip_frames ? enters.set(last_frame_steps) : strip_advances.set(frame_steps); }
+void maptovan::advance_strip() {
+    ++cargar == strip_frames ? enters.set(last_frame_steps) : strip_advances.set(frame_steps);
+}
 
 void maptovan::enter_place() {
     if (!panel || !panel->enterable()) {

@@ -69,7 +69,9 @@ private:
         {spr_mapsmekkar, rm_sledgebattle},
     });
 
-    const battle& own_battle() const { return type >= 0 && type < std::ssize(battles) ? battles[type] : battles.back(); }
+    const battle& own_battle() const {
+        return type >= 0 && type < std::ssize(battles) ? battles[type] : battles.back();
+    }
 
     void create() override { remembered() ? destroy() : wanderer::create(); }
     void room_start() override { set_sprite(own_battle().picture); }
