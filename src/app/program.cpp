@@ -5,6 +5,8 @@
 #include "core/families.h"
 #include "platform/data/load_assets.h"
 
+#include "names/sprites/flow/adverts.h"
+
 namespace game {
 
 std::unique_ptr<const content> load_content() {
@@ -23,8 +25,10 @@ std::unique_ptr<const content> load_content() {
 
 program::run::run(const program& owner, std::uint64_t seed)
     : online(owner.connect_ ? owner.connect_(owner.host_) : std::make_unique<online_service>()),
+      adverts(owner.host_, spr_advert_banner, spr_advert_interstitial),
       here(owner.content_.data, owner.content_.kinds, owner.host_, context, seed) {
     context.online = online.get();
+    context.adverts = &adverts;
     here.start(*here.content().rooms.find(here.content().first_room));
 }
 
@@ -32,7 +36,7 @@ program::program(const content& loaded, host& machine, std::uint64_t seed, onlin
     : content_(loaded), host_(machine), connect_(std::move(connect)), run_(std::make_unique<run>(*this, seed)) {}
 
 void program::step() {
-    here().step();
+    run_->adverts.step(here());
     if (!here().wants_restart()) return;
 
     const auto seed = static_cast<std::uint64_t>(here().random().below(0x1p53));

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/actor.h"
+#include "platform/adverts/house_adverts.h"
 #include "platform/engine/catalogue.h"
 #include "platform/net/online_service.h"
 
@@ -39,6 +40,7 @@ private:
 
         game_context context;
         std::unique_ptr<online_service> online;
+        house_adverts adverts;
         world here;
     };
 

@@ -6,6 +6,8 @@ void add_flow_kinds(catalogue& kinds) {
     TOVAN_FAMILY(add_messagebox);
     TOVAN_FAMILY(add_pausemenu);
     TOVAN_FAMILY(add_startmenu);
+    TOVAN_FAMILY(add_touch_keys);
+    TOVAN_FAMILY(add_adverts);
     TOVAN_FAMILY(add_screens);
     TOVAN_FAMILY(add_savemenu);
     TOVAN_FAMILY(add_inventory);

@@ -23,6 +23,18 @@ inline constexpr kind_id savemenu{"savemenu"};
 inline constexpr kind_id titlescreen{"titlescreen"};
 inline constexpr kind_id gameover{"gameover"};
 
+// Touch keys and adverts
+inline constexpr kind_id controls{"controls"};
+inline constexpr kind_id xa{"xa"};
+inline constexpr kind_id Z{"Z"};
+inline constexpr kind_id Righta{"Righta"};
+inline constexpr kind_id Upa{"Upa"};
+inline constexpr kind_id Downa{"Downa"};
+inline constexpr kind_id Lefta{"Lefta"};
+inline constexpr kind_id start{"start"};
+inline constexpr kind_id adbanner{"adbanner"};
+inline constexpr kind_id adinterstitial{"adinterstitial"};
+
 // The world map
 inline constexpr kind_of<game::maptovan> maptovan{"maptovan"};
 inline constexpr kind_of<game::worldparent> worldparent{"worldparent"};

@@ -88,6 +88,11 @@ void load_rooms(const std::filesystem::path& data_folder, assets& into, const ca
         theme.root().allow_only({"background", "pictures"});
         sources.themes.emplace(name_of(theme), theme.root());
     }
+    const std::vector<toml_file> includes = read_toml_folder(data_folder / "includes");
+    for (const toml_file& part : includes) {
+        part.root().allow_only({"place", "legend"});
+        sources.includes.emplace(name_of(part), part.root());
+    }
 
     std::vector<toml_file> files = read_toml_folder(data_folder / "rooms");
     std::erase_if(files,

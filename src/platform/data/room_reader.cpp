@@ -46,15 +46,11 @@ public:
 
     read_room_result read() && {
         file_.allow_only(
-            {"theme", "background", "pictures", "size", "view", "match", "grid", "behind", "place", "legend"});
+            {"theme", "background", "pictures", "size", "view", "match", "grid", "behind", "place", "legend", "include"});
         read_look();
-        read_grids();
-        if (const auto list = file_.find("place")) {
-            for (const toml_value& entry : list->items()) {
-                if (const auto offset = entry.find("offset")) offset->fail("only a legend entry has an offset");
-                add_thing(entry, read_position(entry));
-            }
-        }
+        const std::vector<toml_value> parts = with_includes();
+        read_grids(parts);
+        for (const toml_value& part : parts) read_places(part);
         if (file_.find("size") || !file_.find("grid")) room_.size = read_extent(file_.at("size"));
         if (const auto view = file_.find("view")) room_.view = read_extent(*view);
         if (const auto match = file_.find("match")) room_.match = match->flag();
@@ -63,6 +59,29 @@ public:
     }
 
 private:
+    /// The files that the room takes in, and then its own.
+    std::vector<toml_value> with_includes() const {
+        std::vector<toml_value> parts;
+        if (const auto names = file_.find("include")) {
+            for (const toml_value& name : names->items()) {
+                const auto found = sources_.includes.find(name.text());
+                if (found == sources_.includes.end()) name.fail("unknown include " + name.text());
+                parts.push_back(found->second);
+            }
+        }
+        parts.push_back(file_);
+        return parts;
+    }
+
+    void read_places(const toml_value& part) {
+        const auto list = part.find("place");
+        if (!list) return;
+        for (const toml_value& entry : list->items()) {
+            if (const auto offset = entry.find("offset")) offset->fail("only a legend entry has an offset");
+            add_thing(entry, read_position(entry));
+        }
+    }
+
     void read_look() {
         std::optional<toml_value> background = file_.find("background");
         if (const auto name = file_.find("theme")) {
@@ -81,7 +100,7 @@ private:
         }
     }
 
-    void read_grids() {
+    void read_grids(const std::vector<toml_value>& parts) {
         const auto front = file_.find("grid"), behind = file_.find("behind");
         if (!front && !behind) return;
         std::vector<room_grid> grids{room_grid(file_.at("grid"))};
@@ -89,7 +108,9 @@ private:
         if (behind && grids.emplace_back(*behind).size() != size) behind->fail("it is not as large as the grid");
         room_.size = {size.column * cell_size, size.row * cell_size};
         read_legend(sources_.legend);
-        if (const auto own = file_.find("legend")) read_legend(*own);
+        for (const toml_value& part : parts) {
+            if (const auto more = part.find("legend")) read_legend(*more);
+        }
 
         terrain land(size);
         if (behind) read_cells(grids[1], land, false);

@@ -18,7 +18,7 @@ struct room_sources {
     const catalogue& kinds;
     const terrain_rules& materials;
     toml_value legend;
-    std::map<std::string, toml_value> themes;
+    std::map<std::string, toml_value> themes, includes;
 };
 
 struct read_room_result {

@@ -70,10 +70,7 @@ void input_state::release_all() {
     update_held();
 }
 
-void input_state::remove_virtual_keys() {
-    virtual_keys_.clear();
-    update_held();
-}
+void input_state::remove_virtual_keys() { virtual_keys_.clear(); }
 
 void input_state::update_held() {
     key_set held = physical_;
@@ -92,6 +89,8 @@ void input_state::update_held() {
 }
 
 void input_state::begin_step() {
+    // Changed virtual keys count only from here, so a finger that rests on a key in both rooms never lets go of it.
+    update_held();
     pressed_ = std::exchange(next_pressed_, {});
     released_ = std::exchange(next_released_, {});
     down_ = (held_ & ~cleared_) | pressed_;

@@ -200,6 +200,7 @@ TEST(room_loader, names_the_file_the_line_and_the_fault) {
              {a, "grid = '''\n...\n..\n'''", "a.toml:3", "2 cells"},
              {a, "grid = [\"..\\n..\",\n'..']", "a.toml:2", "1 rows"},
              {a, "grid = '..'\nbehind = '.'", "a.toml:2", "not as large"},
+             {a, sized + "include = ['keys']", "a.toml:2", "unknown include keys"},
              {a, "grid = []", "a.toml:1", "no cells"},
              {a, "grid = '''\n....\n<<<.\n'''", "a.toml:3", "ramp comes in pieces of 2 by 1 cells (column 3)"},
              {a, "grid = '#'", "a.toml", "theme"},
