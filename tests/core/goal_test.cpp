@@ -1,10 +1,11 @@
+#include "names/sprites/core/goal.h"
+
 #include "enemies/kinds.h"
 #include "support/scene.h"
 
 #include "names/music.h"
 #include "names/rooms.h"
 #include "names/sounds.h"
-#include "names/sprites/core/goal.h"
 
 namespace game {
 namespace {

@@ -45,8 +45,8 @@ public:
     room_reader(const toml_value& file, const room_sources& sources) : file_(file), sources_(sources) {}
 
     read_room_result read() && {
-        file_.allow_only(
-            {"theme", "background", "pictures", "size", "view", "match", "grid", "behind", "place", "legend", "include"});
+        file_.allow_only({"theme", "background", "pictures", "size", "view", "match", "grid", "behind", "place",
+                          "legend", "include"});
         read_look();
         const std::vector<toml_value> parts = with_includes();
         read_grids(parts);
