@@ -1,5 +1,6 @@
 #include "core/items/item_table.h"
 #include "flow/campaign.h"
+#include "support/pilot.h"
 
 #include "names/music.h"
 #include "names/sounds.h"
@@ -18,7 +19,12 @@ TEST(world_map, a_level_bars_the_road_until_it_is_beaten_and_a_save_keeps_that) 
     s.walk("L");
     EXPECT_NE(s.token().position(), quarrow);
     s.walk("R");
-    s.finish_level();
+    s.enter_place();
+    s.enter(rm_template);  // a short level stands in for the real one
+    const instance& pole = s.the(kind::flagpole);
+    ASSERT_TRUE(pilot{s}.take(kind::flagpole, pole.position()));
+    s.await_map();
+    s.press(keys::jump);
 
     campaign next_day{{.files = s.machine().files.path_of("")}};
     EXPECT_EQ(next_day.token().position(), quarrow);
