@@ -8,6 +8,17 @@ void add_level_kinds(catalogue& kinds) {
     TOVAN_FAMILY(add_pipe_mouths);
     TOVAN_FAMILY(add_doors);
     TOVAN_FAMILY(add_key);
+    TOVAN_FAMILY(add_gray_blocks);
+    TOVAN_FAMILY(add_bricks);
+    TOVAN_FAMILY(add_thrown_bricks);
+    TOVAN_FAMILY(add_note_blocks);
+    TOVAN_FAMILY(add_switches);
+    TOVAN_FAMILY(add_switched_blocks);
+    TOVAN_FAMILY(add_springs);
+    TOVAN_FAMILY(add_hazards);
+    TOVAN_FAMILY(add_pullables);
+    TOVAN_FAMILY(add_carryables);
+    TOVAN_FAMILY(add_beanstalk);
     TOVAN_FAMILY(add_coins);
     TOVAN_FAMILY(add_coinchain);
     TOVAN_FAMILY(add_bubbles);

@@ -42,6 +42,69 @@ inline constexpr kind_id keyhole{"keyhole"};
 // Hazards that enemies live in
 inline constexpr kind_id lava{"lava"};
 
+// Gray blocks
+inline constexpr kind_id grayblockparent{"grayblockparent"};
+inline constexpr kind_id flowerblock{"flowerblock"};
+inline constexpr kind_id hammerblock{"hammerblock"};
+inline constexpr kind_id boomerangblock{"boomerangblock"};
+inline constexpr kind_id leafblock{"leafblock"};
+inline constexpr kind_id starblock{"starblock"};
+inline constexpr kind_id bombblock{"bombblock"};
+inline constexpr kind_id shellblock{"shellblock"};
+inline constexpr kind_id switchblock{"switchblock"};
+inline constexpr kind_id zevrinblock{"zevrinblock"};
+
+// Bricks
+inline constexpr kind_id flipblock{"flipblock"};
+inline constexpr kind_id redbrick{"redbrick"};
+inline constexpr kind_id greenbrick{"greenbrick"};
+inline constexpr kind_id bombbrick{"bombbrick"};
+
+// Note blocks and springs
+inline constexpr kind_id noteblock{"noteblock"};
+inline constexpr kind_id noteblock_yellow{"noteblock_yellow"};
+inline constexpr kind_id noteblock_warp{"noteblock_warp"};
+inline constexpr kind_id noteblock_hidden{"noteblock_hidden"};
+inline constexpr kind_id yellownoteblock_hidden{"yellownoteblock_hidden"};
+inline constexpr kind_id warpnoteblock_hidden{"warpnoteblock_hidden"};
+inline constexpr kind_id bouncer{"bouncer"};
+inline constexpr kind_id spring_hidden{"spring_hidden"};
+
+// Switches and what they change
+inline constexpr kind_id eswitch_red{"eswitch_red"};
+inline constexpr kind_id pplatform{"pplatform"};
+inline constexpr kind_id onoffblock{"onoffblock"};
+inline constexpr kind_id onoffplatform{"onoffplatform"};
+inline constexpr kind_id area_red{"area_red"};
+inline constexpr kind_id area_blue{"area_blue"};
+inline constexpr kind_id area_yellow{"area_yellow"};
+inline constexpr kind_id area_green{"area_green"};
+
+// Hazards
+inline constexpr kind_id gubbick{"gubbick"};
+inline constexpr kind_id wobbrin{"wobbrin"};
+inline constexpr kind_id hurtsolid2{"hurtsolid2"};
+inline constexpr kind_id fallingspike{"fallingspike"};
+
+// Pullables, what they give, and the beanstalk
+inline constexpr kind_id veggie_large{"veggie_large"};
+inline constexpr kind_id veggie_coin{"veggie_coin"};
+inline constexpr kind_id veggie_multicoin{"veggie_multicoin"};
+inline constexpr kind_id veggie_sprout{"veggie_sprout"};
+inline constexpr kind_id veggie_bomb{"veggie_bomb"};
+inline constexpr kind_id veggie_shell{"veggie_shell"};
+inline constexpr kind_id vombelblock{"vombelblock"};
+inline constexpr kind_id mblock{"mblock"};
+inline constexpr kind_id pullmush{"pullmush"};
+inline constexpr kind_id digsand{"digsand"};
+inline constexpr kind_id vegetable_large{"vegetable_large"};
+inline constexpr kind_id grassbomb{"grassbomb"};
+inline constexpr kind_id drevinshellup{"drevinshellup"};
+inline constexpr kind_id vombel{"vombel"};
+inline constexpr kind_id mblockup{"mblockup"};
+inline constexpr kind_id vine{"vine"};
+inline constexpr kind_id vinewarp{"vinewarp"};
+
 // Coins
 inline constexpr kind_id veggiecoin{"veggiecoin"};
 inline constexpr kind_id multiveggiecoin{"multiveggiecoin"};

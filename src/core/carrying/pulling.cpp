@@ -73,6 +73,7 @@ void pullparent::pulledout(tovan& hero) {
 }
 
 void add_pulling(catalogue& kinds) {
+    kinds.add<pullparent>(kind::pullparent).sprite(spr_tuft);
     kinds.add<puller>(kind::puller).mask(spr_bigmask).depth(-5);
     kinds.add<carryparent>(kind::vegetable_small).sprite(spr_vegetable_small).depth(-4).counts_as(kind::carryparent);
 }

@@ -89,6 +89,12 @@ void bump_block(bumpable& block) {
     block.bump();
 }
 
+void knock_on_wall(const actor& slider, double hspeed) {
+    if (!slider.outside_view()) slider.play(snd_bump);
+    slider.spawn(kind::blockbumper, slider.x + hspeed, slider.y);
+    slider.puff(spr_shellbump, slider.x + hspeed + 8 + 8 * sign(hspeed), slider.y + 8);
+}
+
 instance& spawn_lasting_bumper(const actor& maker, double at_x, double at_y) {
     blockbumper& bumper = maker.spawn(kind_of<blockbumper>{kind::blockbumper}, at_x, at_y);
     bumper.ends.stop();

@@ -207,7 +207,7 @@ void levelmanager::set_switch(bool running) {
 void levelmanager::swapcoins() {
     const auto replace = [&](kind_id old_kind, kind_id new_kind) {
         for (instance& each : all(old_kind)) {
-            spawn(new_kind, each.x, each.y);
+            spawn(new_kind, each.x, each.ystart);  // a brick may be in the middle of a bump
             each.destroy();
         }
     };

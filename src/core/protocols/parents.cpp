@@ -12,7 +12,6 @@ void add_parents(catalogue& kinds) {
     kinds.add_parent(kind::powerupparent);
     kinds.add_parent(kind::carryparent);
     kinds.add_parent(kind::holdparent);
-    kinds.add_parent(kind::pullparent);
     kinds.add_parent(kind::blockparent);
     kinds.add_parent(kind::enemyparent);
     kinds.add_parent(kind::switchtimed);

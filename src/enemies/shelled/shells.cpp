@@ -3,6 +3,7 @@
 #include "enemies/shelled/shells.h"
 
 #include "core/carrying/carrying.h"
+#include "core/effects/hit_areas.h"
 #include "core/physics/footing.h"
 #include "platform/engine/catalogue.h"
 
@@ -47,10 +48,8 @@ class shell final : public enemyparent, public launchable {
         gravitystep();
         if (!bounced) return;
 
-        if (!outside_view()) play(snd_bump);
         soften(2);
-        spawn(kind::blockbumper, x + before, y);
-        puff(spr_shellbump, x + before + 8 + 8 * sign(before), y + 8);
+        knock_on_wall(*this, before);
     }
 
     /// Keeps the knock that made it, or that it deals a wall, from acting on it.

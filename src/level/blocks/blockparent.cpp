@@ -46,8 +46,15 @@ bool struck_from_below(const actor& block) {
     return hero && hero->airborne();
 }
 
-bool entered_from_below(const actor& hidden, const tovan& hero) {
-    return hero.vspeed < 0 && hero.top() > hidden.bottom() + hero.vspeed;
+tovan* falling_onto(const actor& block) {
+    constexpr double steps_ahead = 2.5;
+    const tovan* hero = block.player();
+    if (!hero || hero->vspeed <= 0) return nullptr;
+    return block.player_in(block.bounds().shifted(0, pixel(-steps_ahead * hero->vspeed)));
+}
+
+void hidden_block::touch_player(tovan& hero) {
+    if (hero.vspeed < 0 && hero.top() > bottom() + hero.vspeed) reveal();
 }
 
 }  // namespace game

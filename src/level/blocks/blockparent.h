@@ -45,7 +45,15 @@ private:
 
 /// The airborne player's head is at its underside.
 bool struck_from_below(const actor& block);
-/// The rising player has just come into it from underneath: how hidden blocks are found.
-bool entered_from_below(const actor& hidden, const tovan& hero);
+/// The player, if he is about to come down on it. Asking early lets it break before he has landed.
+tovan* falling_onto(const actor& block);
+
+/// Neither seen nor solid until the player jumps into it from underneath.
+class hidden_block : public actor {
+    virtual void reveal() = 0;
+    void touch_player(tovan& hero);
+
+    touch meets_player{this, kind::tovan, &hidden_block::touch_player};
+};
 
 }  // namespace game

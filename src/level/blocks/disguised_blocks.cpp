@@ -12,16 +12,6 @@ namespace game {
 
 namespace {
 
-/// Neither seen nor solid until the player jumps into it.
-class hidden_block : public actor {
-    touch meets_player{this, kind::tovan, &hidden_block::touch_player};
-
-    virtual void reveal() = 0;
-    void touch_player(tovan& hero) {
-        if (entered_from_below(*this, hero)) reveal();
-    }
-};
-
 class block_hidden final : public hidden_block {
 public:
     int sprout = item::coin;

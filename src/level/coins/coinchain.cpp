@@ -4,6 +4,7 @@
 #include "platform/engine/catalogue.h"
 
 #include "names/sounds.h"
+#include "names/sprites/level/bricks.h"
 #include "names/sprites/level/coins.h"
 
 namespace game {
@@ -57,7 +58,7 @@ class coinchain final : public actor {
 
     void end_step() override {
         const levelmanager* level = manager();
-        set_sprite(level && level->switchon ? sprite_id{"spr_brick"} : spr_coin);
+        set_sprite(level && level->switchon ? spr_brick : spr_coin);
         const auto pressed = std::ranges::find_if(controls, [&](steering each) { return key_pressed(each.key); });
         if (pressed != controls.end()) nextdir = pressed->direction;
     }

@@ -5,6 +5,7 @@
 #include "platform/engine/catalogue.h"
 
 #include "names/sprites/level/coins.h"
+#include "names/sprites/level/hazards.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ class icecoin : public actor, public meltable {
 };
 
 class icegubbick final : public icecoin {
-    void thaw() override { spawn_in_step(*this, kind_id{"gubbick"}, x, y).set_sprite(sprite_id{"spr_gubbick_b"}); }
+    void thaw() override { spawn_in_step(*this, kind::gubbick, x, y).set_sprite(spr_gubbick_b); }
 };
 
 }  // namespace
