@@ -30,7 +30,8 @@ TEST(brick, breaks_for_a_grown_head_and_only_jumps_for_a_small_one) {
 
 TEST(brick, and_flip_block_break_only_under_a_grown_players_spin) {
     for (const kind_id block : {kind::brick, kind::flipblock}) {
-        for (auto [size, spin, left] : {std::tuple{form::big, true, 0}, {form::big, false, 1}, {form::small, true, 1}}) {
+        for (auto [size, spin, left] :
+             {std::tuple{form::big, true, 0}, {form::big, false, 1}, {form::small, true, 1}}) {
             scene s = on_flat_ground();
             s.shared().powerup = size;
             s.place(block, 192, on_floor);
@@ -85,7 +86,7 @@ TEST(gray_block, breaks_for_its_own_shot_from_any_distance_and_for_no_other) {
 TEST(gray_block, resists_the_player_until_he_brings_its_power) {
     const std::pair<kind_id, void (*)(scene&)> cases[] = {
         {kind::leafblock, [](scene& s) { s.shared().powerup = form::leaf, s.press(keys::action); }},
-        {kind::starblock, [](scene& s) { s.place(kind::invincibility, s.player().x, standing_y); }},
+        {kind::starblock, [](scene& s) { s.place(kind_id{kind::invincibility}, s.player().x, standing_y); }},
         {kind::switchblock, [](scene& s) { s.manager().switchstart(); }},
         {kind::bombblock, [](scene& s) { s.place(kind::explosion, 200, on_floor); }},
         {kind::shellblock, [](scene& s) { s.place(kind::shell, 240, on_floor).hspeed = -3; }},

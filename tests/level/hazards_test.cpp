@@ -14,7 +14,7 @@ TEST(hazards, hurt_whoever_lands_on_them_but_the_shoe_stands_on_a_gubbick) {
         s.place_player(200, standing_y - 80);
         if (shod) {
             s.shared().dunmo = mount::shoe;
-            s.place(kind::zevrinshoe, 0, 0);
+            s.place(kind_id{kind::zevrinshoe}, 0, 0);
         }
         s.step(60);
         EXPECT_EQ(s.player().invincible == protection::grace, hurt) << hazard.name();
@@ -25,8 +25,8 @@ TEST(lava, kills_even_with_star_power) {
     scene s = on_flat_ground();
     s.place_area(kind::lava, 160, on_floor, 96, 16);
     s.place_player(200, standing_y - 80);
-    s.place(kind::invincibility, 200, standing_y - 80);
-    EXPECT_TRUE(s.step_until([&] { return s.count(kind::deadtovan) == 1; }, 60));
+    s.place(kind_id{kind::invincibility}, 200, standing_y - 80);
+    EXPECT_TRUE(s.step_until([&] { return s.shared().died; }, 60));
 }
 
 TEST(falling_spike, waits_for_a_player_below_it_and_then_falls_through_everything) {

@@ -61,6 +61,7 @@ TEST(keg, explodes_where_it_lands_or_on_the_head_of_who_keeps_it) {
     for (const bool thrown : {true, false}) {
         scene s = carrying_from(kind::veggie_bomb);
         if (thrown) s.press(keys::action);
+        s.hold(keys::left);
         s.step(thrown ? 30 : 179);
         EXPECT_EQ(s.count(kind::explosion), thrown);
         s.step(2);
@@ -103,7 +104,7 @@ TEST(beanstalk, stops_under_a_ledge) {
 TEST(beanstalk, leads_out_of_the_room_only_from_a_warp_marker) {
     for (const bool marked : {true, false}) {
         scene s = on_flat_ground();
-        if (marked) s.place(kind::warproom, 192, ground_y, {{"myroom", std::string{"rm_worldmap"}}});
+        if (marked) s.place(kind_id{kind::warproom}, 192, ground_y, {{"myroom", std::string{"rm_worldmap"}}});
         s.place(kind::beanstalk, 192, ground_y);
         s.place_player(200, standing_y);
         s.step(100);

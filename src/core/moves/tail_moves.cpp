@@ -84,7 +84,7 @@ class statue final : public player_overlay {
 }  // namespace
 
 void add_tail_moves(catalogue& kinds) {
-    kinds.add<spinner>(kind::spinner).sprite(spr_spinner).depth(figure::usual_depth);
+    kinds.add<spinner>(kind::spinner).sprite(spr_spinner).mask(spr_spinner).depth(figure::usual_depth);
     kinds.add<statue>(kind::statue).sprite(spr_statue).depth(figure::usual_depth).invisible();
 }
 

@@ -1,11 +1,12 @@
 // The two blocks that give way: the brick breaks, and the flip block spins open.
 
+#include "names/sprites/level/bricks.h"
+
 #include "core/effects/shards.h"
 #include "level/blocks/blockparent.h"
 #include "platform/engine/catalogue.h"
 
 #include "names/sprites/core/effects.h"
-#include "names/sprites/level/bricks.h"
 
 namespace game {
 

@@ -1,5 +1,7 @@
 // Blocks that cannot be bumped, and that only the power shown on their face breaks.
 
+#include "names/sprites/level/gray_blocks.h"
+
 #include "core/effects/shards.h"
 #include "core/level/levelmanager.h"
 #include "core/protocols/shot_targets.h"
@@ -8,7 +10,6 @@
 
 #include "names/sounds.h"
 #include "names/sprites/core/effects.h"
-#include "names/sprites/level/gray_blocks.h"
 
 namespace game {
 
@@ -27,15 +28,25 @@ protected:
 };
 
 class flowerblock final : public grayblockparent {
-    touch meets_fireball{this, kind::fireball, &flowerblock::put_out};
-    touch meets_teamfireball{this, kind::teamfireball, &flowerblock::put_out};
-    touch meets_iceball{this, kind::iceball, &flowerblock::put_out};
-    touch meets_superball{this, kind::superball, &flowerblock::put_out};
-    touch meets_mekkarfire{this, kind::mekkarfire, &flowerblock::put_out};
+    static constexpr std::array balls{kind::fireball, kind::teamfireball, kind::iceball, kind::superball,
+                                      kind::mekkarfire};
+    static constexpr int longest_move = 8;  // pixels
 
-    void put_out(instance& shot) {
-        shot.as<burstable>()->burst();
-        shatter();
+    void end_step() override {
+        for (const kind_id ball : balls) {
+            for (instance& shot : all_in(bounds().grown(longest_move), ball)) {
+                if (!struck_by(shot)) continue;
+                shot.as<burstable>()->burst();
+                return shatter();
+            }
+        }
+    }
+
+    /// A ball bursts or rebounds just short of a wall, so its next move has to count as a touch.
+    bool struck_by(const instance& shot) const {
+        const box now = shot.bounds();
+        return overlaps(now) || overlaps(now.shifted(pixel(shot.hspeed), 0)) ||
+               overlaps(now.shifted(0, pixel(shot.vspeed)));
     }
 };
 

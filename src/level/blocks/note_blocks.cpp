@@ -1,5 +1,7 @@
 // Drums that dip under the player and throw him up.
 
+#include "names/sprites/level/note_blocks.h"
+
 #include "core/items/item_table.h"
 #include "core/items/powerupsprout.h"
 #include "core/travel/travellers.h"
@@ -8,7 +10,6 @@
 #include "platform/engine/catalogue.h"
 
 #include "names/sounds.h"
-#include "names/sprites/level/note_blocks.h"
 
 namespace game {
 

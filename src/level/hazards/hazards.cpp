@@ -1,11 +1,12 @@
 // Dangers that no attack removes.
 
+#include "names/sprites/level/hazards.h"
+
 #include "core/protocols/plain_hazard.h"
 #include "level/kinds.h"
 #include "platform/engine/catalogue.h"
 
 #include "names/sprites/core/masks.h"
-#include "names/sprites/level/hazards.h"
 
 namespace game {
 
@@ -37,8 +38,6 @@ class lava final : public actor {
     void burn(tovan& hero) { hero.die(); }
 
     void draw() override {
-
-
         for (int cell_x = left(); cell_x < right(); cell_x += cell) {
             const bool open_above = !meets(spot(cell_x, top() - 1), kind::lava);
             for (int cell_y = top(); cell_y < bottom(); cell_y += cell) {

@@ -1,5 +1,7 @@
 // What the player pulls up from under his feet: tufts that grow on the ground, and blocks that are part of it.
 
+#include "names/sprites/level/pullables.h"
+
 #include "core/carrying/carrying.h"
 #include "core/effects/shards.h"
 #include "core/items/item_table.h"
@@ -7,7 +9,6 @@
 #include "platform/engine/catalogue.h"
 
 #include "names/sprites/core/vegetable.h"
-#include "names/sprites/level/pullables.h"
 
 namespace game {
 

@@ -1,5 +1,7 @@
 // The three switches that start the level manager's switch time when the player lands on them.
 
+#include "names/sprites/level/switches.h"
+
 #include "core/carrying/carrying.h"
 #include "core/level/levelmanager.h"
 #include "level/kinds.h"
@@ -7,7 +9,6 @@
 
 #include "names/sounds.h"
 #include "names/sprites/core/items.h"
-#include "names/sprites/level/switches.h"
 
 namespace game {
 
