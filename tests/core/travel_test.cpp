@@ -75,6 +75,16 @@ TEST(jumpspawn, leaps_from_the_bottom_to_its_point) {
     EXPECT_EQ(s.player().vspeed, -6);
 }
 
+TEST(vinespawn, waits_for_the_beanstalk_and_ends_climbing_it) {
+    scene s = arriving(arrival::vine, {200, 0});
+    s.the(kind::solid).destroy();
+    s.step(207);
+    EXPECT_EQ(s.count(kind::tovan), 0);
+    s.step(5);
+    EXPECT_EQ(s.player().position(), (point{200, 352}));
+    EXPECT_EQ(s.player().state, stance::climbing);
+}
+
 TEST(warpnoteblock, takes_what_he_carries_off_the_top_into_its_room) {
     scene s = on_flat_ground();
     s.place_player(100, standing_y);

@@ -26,9 +26,8 @@ scene before_a(kind_id door) {
 }
 
 void place_exit(scene& s, double y, arrival how) {
-    s.place(
-        kind::warproom, 400, y,
-        {{"myroom", "rm_template"}, {"postchange", 1.0 * static_cast<int>(how)}, {"postx", 100.0}, {"posty", 200.0}});
+    s.place(kind::warproom, 400, y,
+            {{"myroom", "rm_template"}, {"postchange", 1.0 * static_cast<int>(how)}, {"postx", 100.0}, {"posty", 200.0}});
 }
 
 void take_key(scene& s) {
@@ -79,6 +78,7 @@ TEST(warps, take_him_and_all_he_has_to_the_stated_point) {
                 place_exit(s, by_pipe ? 384 : door_y, how);
                 cargo == kind::key ? take_key(s) : void(s.place(cargo, 408, standing_y));
                 s.place(kind::invincibility, 408, standing_y);
+                s.manager().switchstart();
                 s.step(2);
                 const hands before = s.player().holding;
                 ASSERT_NE(before, hands::empty);
@@ -93,6 +93,7 @@ TEST(warps, take_him_and_all_he_has_to_the_stated_point) {
                 EXPECT_EQ(s.player().holding, before);
                 EXPECT_EQ(s.count(cargo), 1);
                 EXPECT_EQ(s.count(kind::invincibility), 1);
+                EXPECT_TRUE(s.manager().switchon);
             }
         }
     }
