@@ -26,8 +26,9 @@ scene before_a(kind_id door) {
 }
 
 void place_exit(scene& s, double y, arrival how) {
-    s.place(kind::warproom, 400, y,
-            {{"myroom", "rm_template"}, {"postchange", 1.0 * static_cast<int>(how)}, {"postx", 100.0}, {"posty", 200.0}});
+    s.place(
+        kind::warproom, 400, y,
+        {{"myroom", "rm_template"}, {"postchange", 1.0 * static_cast<int>(how)}, {"postx", 100.0}, {"posty", 200.0}});
 }
 
 void take_key(scene& s) {

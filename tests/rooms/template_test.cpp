@@ -10,9 +10,8 @@ TEST(rm_template, can_be_crossed) {
     s.shared().dunmo = mount::none;
     s.enter(rm_template);
     pilot keys{s};
-    EXPECT_TRUE(keys.reach({s.here().room().size.width - 40, 150, s.here().room().size.width - 30, 400}))
-        << keys.whereabouts();
     EXPECT_TRUE(keys.reach({30, 0, 40, 40})) << keys.whereabouts();
+    EXPECT_TRUE(keys.take(kind::flagpole, s.the(kind::flagpole).position())) << keys.whereabouts();
 }
 
 }  // namespace
