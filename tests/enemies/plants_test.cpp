@@ -95,6 +95,17 @@ TEST(zumbrel, closes_up_when_it_loses_its_middle) {
     EXPECT_EQ(foot.frame, 1);
 }
 
+TEST(zumbrel, a_stack_that_reaches_out_of_the_view_stays_whole) {
+    scene s = on_flat_ground();
+    s.place_area(kind::solid, 0, 128, 400, 16);
+    const instance& foot = s.place(kind::zumbrel, 300, 112);
+    s.place(kind::zumbrel, 300, 96);
+    const instance& head = s.place(kind::zumbrel, 300, 80);
+    s.step(100);
+    EXPECT_LT(foot.x, 260);
+    EXPECT_NEAR(head.x, foot.x, 1);
+}
+
 TEST(fire_lily, spits_four_embers_that_slow_down_sideways) {
     for (const auto& [lily, embers, steps] :
          {std::tuple{kind::lavalotus, kind::lavalotusball, 200}, {kind::vulcanolotus, kind::lotusball, 160}}) {

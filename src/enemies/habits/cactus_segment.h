@@ -16,7 +16,9 @@ public:
         next_wobble.set(wobble_steps);
     }
 
+    /// While any of the stack is awake, all of it is.
     void begin_step() override {
+        for (cactus_segment* above = meabove.wake(); above;) above = above->meabove.wake();
         for (cactus_segment* below = mebelow.wake(); below;) below = below->mebelow.wake();
     }
 
@@ -50,6 +52,7 @@ private:
         instance* below = this->first_in(spot(this->x, this->y + height * 3 / 2), this->own_kind());
         if (!below) return false;
         mebelow = below->as<cactus_segment>();
+        mebelow->meabove = this;
         stacked = true;
         this->gravity = this->vspeed = 0;
         return true;
@@ -69,7 +72,7 @@ private:
         next_wobble.set(wobble_steps);
     }
 
-    handle<cactus_segment> mebelow;
+    handle<cactus_segment> mebelow, meabove;
     bool stacked = false;  // `mebelow` was there when it last looked
     int offset = 0, offsetdirect = 1;
     std::size_t offsetnext = 0;
