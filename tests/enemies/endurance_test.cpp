@@ -8,6 +8,7 @@ std::vector<kind_id> enemies_and_their_makers() {
     const catalogue& kinds = test_content().kinds;
     std::vector<kind_id> found{kind::torpedolaunch, kind::wumgol, kind::belluskmole, kind::vorrakstatue};
     for (const auto& each : kinds.all()) {
+        if (each->id == kind::sumomekkar && !kinds.find(kind::lightning)) continue;
         if (each->make && each->counts_as(*kinds.find(kind::enemyparent))) found.push_back(each->id);
     }
     return found;

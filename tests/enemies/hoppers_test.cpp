@@ -76,10 +76,15 @@ TEST(vorrakstatue, breathes_only_in_view_but_keeps_its_beat) {
 
 TEST(wumgol, peeks_before_each_leap) {
     scene s = on_flat_ground();
+    s.place_area(kind::lava, 0, 256, 400, 48);
     const instance& eyes = s.place(kind::wumgol, 200, 240);
     EXPECT_EQ(steps_until(s, [&] { return eyes.y == 244; }), 75);
     EXPECT_EQ(steps_until(s, [&] { return s.heard(snd_wumgol); }), 77);
-    EXPECT_EQ(steps_until(s, [&] { return s.heard(snd_wumgol); }), 292);
+    const handle newt = s.the(kind::wumgol_jump);
+    s.step(42);
+    ASSERT_TRUE(newt) << "it must reach into the lava all through its leap";
+    EXPECT_EQ(steps_until(s, [&] { return s.heard(snd_wumgol); }), 292 - 42);
+    EXPECT_FALSE(newt.exists());
 }
 
 }  // namespace

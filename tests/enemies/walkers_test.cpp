@@ -49,6 +49,30 @@ TEST(spike, throws_only_from_a_distance_and_its_burr_flies_through_walls) {
     EXPECT_TRUE(s.step_until([&] { return !burr.exists(); }));
 }
 
+TEST(busterbeetle, holds_a_brick_until_the_player_is_low_enough_or_drops_it_when_killed) {
+    for (const bool killed : {false, true}) {
+        scene s = on_flat_ground();
+        const handle brick = s.place(kind::redbrick, 208, ground_y - 16);
+        enemy& beetle = place_enemy(s, kind::busterbeetle, 250, ground_y - 16);
+        tovan& hero = place_onlooker(s, 100, 200);
+        s.step(120);
+        EXPECT_FALSE(brick);
+        const instance& load = s.the(kind::busterpickup);
+        EXPECT_EQ(load.position(), (point{beetle.x - 8, beetle.y - 16}));
+        const sprite_id colour = load.sprite();
+
+        if (killed) beetle.killed();
+        hero.move_to(340, standing_y);
+        s.step();
+        EXPECT_EQ(s.count(kind::busterpickup), 0);
+        EXPECT_EQ(s.count(killed ? kind::smoke : kind::thrownbrick), 1);
+        if (killed) continue;
+        EXPECT_EQ(s.the(kind::thrownbrick).sprite(), colour);
+        EXPECT_GT(s.the(kind::thrownbrick).x, beetle.x - 8);
+        EXPECT_EQ(beetle.hspeed, 0.5);
+    }
+}
+
 TEST(dinotorch, blows_ahead_or_upward_and_takes_its_flame_with_it) {
     struct blow {
         double player_x;
