@@ -1,3 +1,5 @@
+#include "names/sprites/core/items.h"
+
 #include "core/items/item_table.h"
 #include "core/player/powers.h"
 #include "enemies/kinds.h"
@@ -5,7 +7,6 @@
 
 #include "names/music.h"
 #include "names/sounds.h"
-#include "names/sprites/core/items.h"
 
 namespace game {
 namespace {

@@ -91,7 +91,7 @@ TEST(ice_cubes, a_frozen_plant_thaws_alive) {
     s.place(kind::icegubbick, 160, ground_y - 16);
     s.place(kind::fireball, 140, ground_y - 12, {{"hspeed", 3.0}});
     s.step(10);
-    EXPECT_EQ(s.the(kind_id{"gubbick"}).x, 160);
+    EXPECT_EQ(s.the(kind::gubbick).x, 160);
 }
 
 TEST(coinchain, follows_the_arrows_lays_each_cell_once_and_ends_before_a_wall) {

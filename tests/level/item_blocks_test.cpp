@@ -1,11 +1,11 @@
+#include "names/sprites/level/item_blocks.h"
+
 #include "core/items/item_table.h"
 #include "core/items/powerupsprout.h"
 #include "core/protocols/bumpable.h"
 #include "core/protocols/message_window.h"
 #include "level/kinds.h"
 #include "support/scene.h"
-
-#include "names/sprites/level/item_blocks.h"
 
 namespace game {
 namespace {
@@ -85,7 +85,8 @@ TEST(item_blocks, a_falling_player_does_not_find_a_hidden_one) {
 }
 
 TEST(multicoin_blocks, the_hit_after_their_time_is_the_last) {
-    for (auto [kind, coins, sprouts] : {std::tuple{kind::block_multicoin, 4, 0}, {kind::block_multicoin_shroom, 3, 1}}) {
+    for (auto [kind, coins, sprouts] :
+         {std::tuple{kind::block_multicoin, 4, 0}, {kind::block_multicoin_shroom, 3, 1}}) {
         scene s = on_flat_ground();
         bumpable& block = place_block(s, kind);
         s.step(300);  // the time has not begun
