@@ -127,7 +127,7 @@ void maptovan::end_result() {
 }
 
 void maptovan::offer_card_game() const {
-    const instance* start_key = first(kind_id{"start"});
+    const instance* start_key = first(kind::start);
     const point at = position() == return_point && start_key ? start_key->position() : return_point;
     if (at == position()) return;  // it would start at once; it waits for the next result
     shared().cardscore += points_between_card_games;
