@@ -2,6 +2,9 @@
 
 namespace game {
 
-void add_online_kinds(catalogue& kinds) { TOVAN_FAMILY(add_driver); }
+void add_online_kinds(catalogue& kinds) {
+    TOVAN_FAMILY(add_driver);
+    TOVAN_FAMILY(add_hit_markers);
+}
 
 }  // namespace game
