@@ -21,6 +21,15 @@ void add_enemies_kinds(catalogue& kinds) {
     TOVAN_FAMILY(add_hoppers);
     TOVAN_FAMILY(add_statues);
     TOVAN_FAMILY(add_frozen);
+    TOVAN_FAMILY(add_arena);
+    TOVAN_FAMILY(add_kattuk);
+    TOVAN_FAMILY(add_siblings);
+    TOVAN_FAMILY(add_siblings_magic);
+    TOVAN_FAMILY(add_nemmik);
+    TOVAN_FAMILY(add_tazzop);
+    TOVAN_FAMILY(add_hulgat);
+    TOVAN_FAMILY(add_vorrak);
+    TOVAN_FAMILY(add_classicvorrak);
     TOVAN_FAMILY(add_shells);
     TOVAN_FAMILY(add_turvels);
     TOVAN_FAMILY(add_hyper_turvels);

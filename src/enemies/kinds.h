@@ -3,8 +3,10 @@
 #include "level/kinds.h"
 
 namespace game {
+class bossparent;
+class magiccircle;
 class enemy_multidead;
-}
+}  // namespace game
 
 namespace game::kind {
 
@@ -23,6 +25,44 @@ inline constexpr kind_id zimpet_red{"zimpet_red"};
 inline constexpr kind_id fladdik{"fladdik"};
 inline constexpr kind_id busterbeetle{"busterbeetle"};
 inline constexpr kind_id busterpickup{"busterpickup"};
+
+// Arenas
+inline constexpr kind_of<game::bossparent> bossparent{"bossparent"};
+inline constexpr kind_id bossdoor{"bossdoor"};
+inline constexpr kind_id endboss{"endboss"};
+inline constexpr kind_id axe{"axe"};
+inline constexpr kind_id bridge{"bridge"};
+
+// The fort's guardian, the crow wizards and their magic
+inline constexpr kind_id kattuk{"kattuk"};
+inline constexpr kind_id dorvik{"dorvik"};
+inline constexpr kind_id halbrek{"halbrek"};
+inline constexpr kind_id ysolka{"ysolka"};
+inline constexpr kind_id fubrin{"fubrin"};
+inline constexpr kind_id dastu{"dastu"};
+inline constexpr kind_id sorvin{"sorvin"};
+inline constexpr kind_id praskel{"praskel"};
+inline constexpr kind_of<game::magiccircle> magiccircle{"magiccircle"};
+inline constexpr kind_id magicring{"magicring"};
+inline constexpr kind_id magicball{"magicball"};
+inline constexpr kind_id sorvinball{"sorvinball"};
+
+// The pelican, the dormouse and the wheel
+inline constexpr kind_id nemmik{"nemmik"};
+inline constexpr kind_id nemmik_egg{"nemmik_egg"};
+inline constexpr kind_id tazzop{"tazzop"};
+inline constexpr kind_id tazzop_thrownbomb{"tazzop_thrownbomb"};
+inline constexpr kind_id tazzop_bomb{"tazzop_bomb"};
+inline constexpr kind_id hulgat{"hulgat"};
+inline constexpr kind_id hulgat_platform{"hulgat_platform"};
+inline constexpr kind_id hulgat_enemy{"hulgat_enemy"};
+inline constexpr kind_id hulgat_fire{"hulgat_fire"};
+
+// The final bosses
+inline constexpr kind_id vorrak{"vorrak"};
+inline constexpr kind_id vorrakbrick{"vorrakbrick"};
+inline constexpr kind_id vorrakfire{"vorrakfire"};
+inline constexpr kind_of<game::enemy> classicvorrak{"classicvorrak"};
 
 // Stand-on enemies
 inline constexpr kind_id quobbet{"quobbet"};

@@ -13,7 +13,6 @@ namespace game {
 namespace {
 
 constexpr int cell = 16;  // pixels
-constexpr int unlit_steps = 100, burning_steps = 100;
 
 /// Carried upside down: its y is its lower edge.
 template <class Base>

@@ -27,6 +27,8 @@ class explosive_load : public landing_load {
 /// A powder keg. Its fuse runs whether or not it is carried.
 class grassbomb final : public explosive_load {
 public:
+    static constexpr int unlit_steps = 100, burning_steps = 100;
+
     /// Whoever hands over a keg that is already lit sets these, and its `frame_speed`.
     timer fuse_lights{this, &grassbomb::light_fuse};
     timer fuse_ends{this, &grassbomb::burn_down};
