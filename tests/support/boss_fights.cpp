@@ -11,6 +11,9 @@ namespace {
 
 constexpr int patience = 12'000;  // steps for one fight
 
+/// He may be standing where the prize appears, and have it at once.
+bool won(scene& played) { return played.the(kind::endboss).visible || played.playing(snd_bossclear); }
+
 /// Chooses the keys of each step of a fight from what a player would see.
 class fighter {
 public:
@@ -18,7 +21,7 @@ public:
 
     /// Until the prize shows.
     bool fight() {
-        for (int steps = 0; steps < patience && !won(); ++steps) {
+        for (int steps = 0; steps < patience && !won(scene_); ++steps) {
             if (!find(kind::tovan)) return false;
             keys_ = {.jump = keys_.jump && hero().vspeed < 0};  // a jump is held to its top
             if (find(kind::bossparent)) choose_keys(scene_.the(kind::bossparent));
@@ -26,13 +29,10 @@ public:
             hands_.step();
         }
         keys_held{}.apply_to(scene_);
-        return won();
+        return won(scene_);
     }
 
 private:
-    /// He may be standing where the prize appears, and have it at once.
-    bool won() { return scene_.the(kind::endboss).visible || scene_.playing(snd_bossclear); }
-
     void choose_keys(bossparent& boss) {
         if (boss.is(kind::vorrak)) return lure(boss);
         if (boss.is(kind::hulgat_enemy)) return bump_platforms();
@@ -100,7 +100,7 @@ private:
     }
 
     void jump() { keys_.jump = keys_.jump || (hero().on_ground() && !hero().key_down(keys::jump)); }
-    void tap_action() { keys_.run = !hero().key_down(keys::action); }
+    void tap_action() { keys_.run = !hero().disablecontrols && !hero().key_down(keys::action); }
 
     bool stands_on(const instance& thing) {
         return hero().on_ground() && hero().bottom() < thing.y + 4 && hero().overlaps(thing.bounds().shifted(0, -4));
@@ -126,13 +126,14 @@ bool enter_arena(scene& played, pilot& hands) {
 
 bool win_boss_room(scene& played, pilot& hands) {
     hands.shape = form::big;
-    const auto prize_shows = [&] { return played.the(kind::endboss).visible; };
     if (played.count(kind::axe) > 0) {
-        if (!hands.reach(played.the(kind::axe).bounds().grown(-4)) || !hands.wait_until(prize_shows)) return false;
+        if (!hands.reach(played.the(kind::axe).bounds().grown(-4))) return false;
+        if (!hands.wait_until([&] { return won(played); })) return false;
     } else if (!enter_arena(played, hands) || !fighter{played, hands}.fight()) {
         return false;
     }
-    if (prize_shows() && !hands.reach(played.the(kind::endboss).bounds())) return false;
+    const instance& prize = played.the(kind::endboss);
+    if (prize.visible && !hands.reach(prize.bounds())) return false;
     return hands.wait_until([&] { return played.in_room(rm_worldmap); });
 }
 

@@ -36,7 +36,7 @@ private:
         rising, dropping, smashing, falling, pausing, looking_round,
         // clang-format on
     };
-    enum pose { upright, hopping, inhaling, roaring, flailing, crouched };  // the frames of spr_vorrak
+    enum posture { upright, hopping, inhaling, roaring, flailing, crouched };  // the frames of spr_vorrak
 
     static constexpr double hop_speed = -1, flight_speed = 4, drop_speed = 4, fall_speed = 3;  // pixels per step
     static constexpr double sinking_speed = 0.5;
@@ -60,7 +60,7 @@ private:
     timer fire_due{this, &vorrak::breathe};
     touch meets_lava{this, kind::lava, &vorrak::melt};
 
-    void enter(phase next, pose shown) {
+    void enter(phase next, posture shown) {
         now = next;
         show_still(spr_vorrak, shown);
     }
