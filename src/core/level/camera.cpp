@@ -18,6 +18,7 @@ constexpr int coins_per_life = 100;
 constexpr int scattered_pairs = 40;
 constexpr extent scatter_field{5000, 1500};
 constexpr int shake_pixels = 4, shake_steps = 7;
+constexpr colour plate_colour{27, 20, 38};  // keeps the counters legible before clouds and snow
 }  // namespace
 
 void levelmanager::read_input() {
@@ -130,7 +131,11 @@ void levelmanager::draw_touch_pads() const {
 
 void levelmanager::draw_counters() const {
     const auto counter = [&](const char* label, int number, int at_x, int at_y) {
-        screen().text(Fuente, label + std::to_string(number), view().x + at_x, view().y + at_y);
+        const std::string words = label + std::to_string(number);
+        const extent size = screen().measure(Fuente, words);
+        const box plate = box{-2, -1, size.width + 1, size.height - 1}.shifted(view().x + at_x, view().y + at_y);
+        screen().rectangle(plate, plate_colour, 0.55, 3);
+        screen().text(Fuente, words, view().x + at_x, view().y + at_y);
     };
     const game_state& state = shared();
     if (in_first_team(*this)) {
