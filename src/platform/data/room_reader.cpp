@@ -22,8 +22,8 @@ extent read_extent(const toml_value& value) {
 
 point read_position(const toml_value& entry) { return {entry.at("x").number(), entry.at("y").number()}; }
 
-point offset_position(const toml_value& entry, cell at) {
-    point position{1.0 * at.column * cell_size, 1.0 * at.row * cell_size};
+point offset_position(const toml_value& entry, cell at, int cell_side) {
+    point position{1.0 * at.column * cell_side, 1.0 * at.row * cell_side};
     if (const auto offset = entry.find("offset")) {
         const auto by = offset->items(2);
         position = {position.x + by[0].number(), position.y + by[1].number()};
@@ -45,7 +45,7 @@ public:
     room_reader(const toml_value& file, const room_sources& sources) : file_(file), sources_(sources) {}
 
     read_room_result read() && {
-        file_.allow_only({"theme", "background", "pictures", "size", "view", "match", "grid", "behind", "place",
+        file_.allow_only({"theme", "background", "pictures", "size", "view", "match", "cell", "grid", "behind", "place",
                           "legend", "include"});
         read_look();
         const std::vector<toml_value> parts = with_includes();
@@ -106,7 +106,8 @@ private:
         std::vector<room_grid> grids{room_grid(file_.at("grid"))};
         const cell size = grids[0].size();
         if (behind && grids.emplace_back(*behind).size() != size) behind->fail("it is not as large as the grid");
-        room_.size = {size.column * cell_size, size.row * cell_size};
+        if (const auto side = file_.find("cell")) cell_side_ = side->whole(1, 256);
+        room_.size = {size.column * cell_side_, size.row * cell_side_};
         read_legend(sources_.legend);
         for (const toml_value& part : parts) {
             if (const auto more = part.find("legend")) read_legend(*more);
@@ -147,7 +148,7 @@ private:
                 meaning& means = found->second;
                 if (!means.sorted) sort_out(means);
                 for (const material* what : means.materials) land.add(*what, at);
-                for (const toml_value& thing : means.entries) add_thing(thing, offset_position(thing, at));
+                for (const toml_value& thing : means.entries) add_thing(thing, offset_position(thing, at, cell_side_));
                 if (in_front) land.occupy(at);
             }
         }
@@ -171,6 +172,7 @@ private:
                 continue;
             }
             entry.allow_only({"terrain"});
+            if (cell_side_ != cell_size) name->fail("terrain needs cells of the usual size");
             const material* what = sources_.materials.find(name->text());
             if (!what) name->fail("unknown terrain " + name->text());
             for (const std::string& kind : what->kinds) kind_named(kind, *name);
@@ -254,6 +256,7 @@ private:
     toml_value file_;
     const room_sources& sources_;
     std::optional<toml_value> theme_;
+    int cell_side_ = cell_size;
     std::map<char, meaning> legend_;
     scenery_builder scenery_;
     room_info room_;

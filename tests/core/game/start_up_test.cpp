@@ -17,7 +17,7 @@ TEST(start_up, chimes_once_and_leads_to_the_menu_ready_for_a_match) {
     EXPECT_EQ(s.shared().cardscore, 0);
     EXPECT_TRUE(s.shared().tovanstart);
 
-    s.shared().worldmap["7"] = 1;
+    s.shared().worldmap["7"] = 1.0;
     s.shared().init_globals();
     EXPECT_EQ(s.shared().powerup, form::small);
     EXPECT_EQ(s.shared().cardscore, 80000);

@@ -120,4 +120,17 @@ void picture::resize(extent canvas, corner shift) {
     move_marks(*this, [shift](corner at) { return corner{at.x + shift.x, at.y + shift.y}; });
 }
 
+void picture::enlarge(int factor) {
+    size = {size.width * factor, size.height * factor};
+    for (bitmap& frame : frames) {
+        const bitmap small = frame.outlined(outline);
+        frame = bitmap{size};
+        for (int y = 0; y < size.height; ++y) {
+            for (int x = 0; x < size.width; ++x) frame.at(x, y) = small.at(x / factor, y / factor);
+        }
+    }
+    outline = clear;
+    move_marks(*this, [factor](corner at) { return corner{at.x * factor, at.y * factor}; });
+}
+
 }  // namespace engine::art

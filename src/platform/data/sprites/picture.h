@@ -56,6 +56,8 @@ struct picture {
     /// Applies the `flip` and then the `rotate` of a table.
     void turn(const toml_value& table);
     void resize(extent canvas, corner shift);
+    /// Every pixel, the outline's included, becomes a square of that side.
+    void enlarge(int factor);
 };
 
 }  // namespace engine::art

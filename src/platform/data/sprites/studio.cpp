@@ -99,7 +99,7 @@ studio::studio(const recipe_book& book, const toml_value& shared_palette)
 picture studio::make(const recipe& how) {
     const toml_value& table = how.table;
     table.allow_only({"frames", "from", "origin", "mask", "exact", "outline", "palette", "anchors", "wrap", "pick",
-                      "recolour", "flip", "rotate", "size", "shift", "layers"});
+                      "recolour", "flip", "rotate", "size", "shift", "layers", "enlarge"});
     const auto from = table.find("from");
     picture subject = from ? part(how.name_in(*from), *from) : picture{.colours = shared_};
 
@@ -131,6 +131,9 @@ picture studio::make(const recipe& how) {
         for (const toml_value& layer : layers->items()) {
             for (std::size_t frame = 0; frame < subject.frames.size(); ++frame) paint(layer, subject, how, frame);
         }
+    }
+    if (const auto factor = table.find("enlarge")) {
+        subject.enlarge(factor->whole(1, longest_side / std::max({1, subject.size.width, subject.size.height})));
     }
     return subject;
 }
