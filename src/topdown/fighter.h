@@ -42,12 +42,14 @@ protected:
         spawn(hit_area, x + reach * toward(direccion).x, y + reach * toward(direccion).y);
     }
 
-    /// Against its own facing, wherever the blow came from.
+    /// Against its own facing, wherever the blow came from. The first move is made at once, so a kind declares its
+    /// touches with walls after the one that leads here.
     void reel_back() {
         constexpr double knock_back = 15;  // pixels per step
         const point ahead = toward(direccion);
         if (ahead.x != 0) hspeed = -knock_back * ahead.x;
         if (ahead.y != 0) vspeed = -knock_back * ahead.y;
+        move_to(x - knock_back * ahead.x, y - knock_back * ahead.y);
     }
 
     void set_hurt(bool hurt) {

@@ -114,9 +114,9 @@ class Enemigo_new final : public imp {
     timer recovers{this, &Enemigo_new::recover};
     timer knock_back_ends{this, &Enemigo_new::stand_still};
     touch meets_hero{this, kind::jugador, &Enemigo_new::attack};
+    touch meets_sword{this, kind::rango_espada, &Enemigo_new::take_cut};
     touch meets_wall{this, kind::topdownwall, &Enemigo_new::undo_move};
     touch meets_toadstools{this, kind::enemywall, &Enemigo_new::undo_move};
-    touch meets_sword{this, kind::rango_espada, &Enemigo_new::take_cut};
 
     bool obstructed(point by) const override {
         return imp::obstructed(by) || touching(kind::topdownwall, by.x, by.y) || touching(kind::enemywall, by.x, by.y);

@@ -42,9 +42,10 @@ TEST(imp, falls_to_four_cuts_each_of_which_throws_it_back) {
     const handle foe = s.place(kind::Enemigo_new, 500, 300);
     for (int cuts = 1; cuts <= 4; ++cuts) {
         ASSERT_TRUE(s.step_until([&] { return foe->x <= 450; }));
+        const double cut_at = foe->x - 2;
         s.press(sword_key, 5);
         ASSERT_EQ(bool{foe}, cuts < 4);
-        EXPECT_TRUE(!foe || foe->x == 448 + 45) << foe->x;
+        EXPECT_TRUE(!foe || foe->x == cut_at + 60) << foe->x;
     }
     EXPECT_EQ(s.count(kind::Enemigo_muere), 1);
     EXPECT_EQ(s.the(kind::jugador).corazones, 6);
@@ -64,7 +65,7 @@ TEST(imp, waits_out_of_sight_and_during_the_pause_and_finds_its_way_round_a_wall
     ASSERT_TRUE(s.step_until([&] { return hero.corazones < 6; }, 200));
     EXPECT_EQ(far.y, 570);
     s.step(6);
-    EXPECT_EQ(hero.x, 400 - 60);
+    EXPECT_EQ(hero.x, 400 - 75);
 }
 
 TEST(imp, of_the_old_kind_passes_walls_and_ignores_the_hero_and_her_sword) {

@@ -4,7 +4,6 @@
 #include "core/level/levelmanager.h"
 #include "core/player/powers.h"
 #include "core/player/teams.h"
-#include "platform/engine/catalogue.h"
 
 #include "names/sounds.h"
 #include "names/sprites/core/overlay.h"
@@ -91,7 +90,7 @@ void levelmanager::scatter() {
     ++hiper;
     for (const kind_id scattered : {kind::turvel_hyper, kind::fireflower}) {
         const double at_x = random().below(scatter_field.width);
-        if (here().kinds().find(scattered)) spawn(scattered, at_x, random().below(scatter_field.height));
+        spawn(scattered, at_x, random().below(scatter_field.height));
     }
 }
 

@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-constexpr kind_id tuft{"vegetable"}, walker{"trundel"};
+constexpr kind_id tuft = kind::pullparent, walker{"trundel"};
 
 scene on_a_tuft() {
     scene s = on_flat_ground({{.kind = kind::tovan, .x = 100, .y = standing_y}});
