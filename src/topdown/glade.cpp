@@ -1,11 +1,12 @@
 // What stands about in the glade.
 
+#include "names/sprites/topdown/glade.h"
+
 #include "core/actor.h"
 #include "platform/engine/catalogue.h"
 #include "topdown/kinds.h"
 
 #include "names/sounds.h"
-#include "names/sprites/topdown/glade.h"
 
 namespace game {
 

@@ -80,8 +80,8 @@ TEST(imp, of_the_old_kind_passes_walls_and_ignores_the_hero_and_her_sword) {
 TEST(inventory, takes_only_after_x_and_equips_only_from_the_top_row) {
     scene s = in_a_field();
     const gear_inventory& bag = s.the(kind::jugador).inventory;
-    for (const kind_id found : {kind::arco_take, kind::botas_take, kind::arco_take, kind::botas_take, kind::bombas_take,
-                                kind::pala_take}) {
+    for (const kind_id found :
+         {kind::arco_take, kind::botas_take, kind::arco_take, kind::botas_take, kind::bombas_take, kind::pala_take}) {
         s.place(found, 400, 300);
     }
     s.step(3);

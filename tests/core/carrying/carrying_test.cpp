@@ -70,7 +70,8 @@ TEST(carrying, holds_while_the_key_is_down_and_kicks_once_he_has_his_controls) {
 }
 
 TEST(carrying, comes_along_into_the_next_room_but_not_through_a_death) {
-    for (const auto& [thing, grip] : {std::pair{kind::vegetable_small, hands::carrying}, {kind::spring, hands::holding}}) {
+    for (const auto& [thing, grip] :
+         {std::pair{kind::vegetable_small, hands::carrying}, {kind::spring, hands::holding}}) {
         scene s = on_flat_ground({{.kind = kind::tovan, .x = 100, .y = standing_y}});
         s.hold(keys::action);
         s.step(4);

@@ -1,5 +1,6 @@
-#include "core/game/fonts.h"
 #include "core/game/start_up.h"
+
+#include "core/game/fonts.h"
 #include "support/scene.h"
 
 #include "names/rooms.h"

@@ -64,7 +64,8 @@ TEST(enemy, answers_each_weapon_by_its_hardness) {
              {kind::explosion, armour::heavy},
              {kind::blockbumper, armour::heavy},
          }) {
-        for (const armour hardness : {armour::none, armour::shotproof, armour::heavy, armour::immune, armour::intangible}) {
+        for (const armour hardness :
+             {armour::none, armour::shotproof, armour::heavy, armour::immune, armour::intangible}) {
             SCOPED_TRACE(weapon.name() + std::to_string(static_cast<int>(hardness)));
             scene s = on_flat_ground();
             const handle foe = s.place(walker, 200, ground_y - 16);
