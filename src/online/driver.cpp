@@ -5,6 +5,7 @@
 #include "platform/engine/catalogue.h"
 #include "platform/net/online_service.h"
 
+#include "names/rooms.h"
 #include "names/sprites/core/hero.h"
 
 namespace game {
@@ -20,6 +21,9 @@ class onlinedriver final : public actor {
             .local_player = kind::tovan,
             .remote_player = kind::other_player,
             .copyable = {kind::fireball, kind::teamfireball, kind::dano, kind::dane, kind::cloud},
+            .match_room = spr_clou,
+            .end_room = rm_endscreen,
+            .login_room = rm_login,
         });
     }
 

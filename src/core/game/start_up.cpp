@@ -6,16 +6,23 @@
 
 namespace game {
 
+void equip_for_match(game_state& state) {
+    state.init_globals();
+    state.powerup = form::fire;
+    state.dunmo = mount::shoe;
+    state.tovanstart = true;
+    state.carrieditem = {};
+    state.carriedsprite = {};
+    state.shallihold = hands::empty;
+}
+
 void start_up::create() {
     constexpr int map_music = 14;
 
-    // A match is reached without a new game, so a fresh program starts armed and shod, and shows no level splash.
     game_state& state = shared() = {};
-    state.powerup = form::fire;
-    state.dunmo = mount::shoe;
+    equip_for_match(state);
     state.died = true;
     state.cardscore = 0;
-    state.tovanstart = true;
     state.levelmusic = map_music;
 
     here().input().map('X', keys::jump);

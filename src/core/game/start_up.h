@@ -4,6 +4,9 @@
 
 namespace game {
 
+/// Armed, shod and empty-handed, with no level splash to come: how a fresh program and every match begin.
+void equip_for_match(game_state& state);
+
 /// Stands in the first room, gets the game going, and stays for the whole run.
 class start_up final : public actor {
 public:

@@ -20,7 +20,7 @@ colour unpacked(std::uint32_t tint) {
 wire::pose pose_of(world& game, kind_id player) {
     const wire::pose nobody{.room = room_id{game.room().name}.hash()};
     const instance* who = game.instances().first(player);
-    if (!who || !who->visible) return nobody;
+    if (!who) return nobody;  // one who is hidden still counts: his mount draws him
 
     const auto narrow = [](double value) { return static_cast<float>(value); };
     const wire::pose pose{.room = nobody.room,
