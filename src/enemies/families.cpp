@@ -20,6 +20,8 @@ void add_enemies_kinds(catalogue& kinds) {
     TOVAN_FAMILY(add_lava_dwellers);
     TOVAN_FAMILY(add_hoppers);
     TOVAN_FAMILY(add_statues);
+    TOVAN_FAMILY(add_turning_hazards);
+    TOVAN_FAMILY(add_grinders);
     TOVAN_FAMILY(add_frozen);
     TOVAN_FAMILY(add_arena);
     TOVAN_FAMILY(add_kattuk);

@@ -26,6 +26,16 @@ inline constexpr kind_id fladdik{"fladdik"};
 inline constexpr kind_id busterbeetle{"busterbeetle"};
 inline constexpr kind_id busterpickup{"busterpickup"};
 
+// Turning hazards and grinders
+inline constexpr kind_id swendle{"swendle"};
+inline constexpr kind_id swendle_path{"swendle_path"};
+inline constexpr kind_id firebar{"firebar"};
+inline constexpr kind_id firebar_large{"firebar_large"};
+inline constexpr kind_id firebarball{"firebarball"};
+inline constexpr kind_id ballnchain{"ballnchain"};
+inline constexpr kind_id chains{"chains"};
+inline constexpr kind_id linegrinder{"linegrinder"};
+
 // Arenas
 inline constexpr kind_of<game::bossparent> bossparent{"bossparent"};
 inline constexpr kind_id bossdoor{"bossdoor"};

@@ -7,6 +7,17 @@ void add_level_kinds(catalogue& kinds) {
     TOVAN_FAMILY(add_disguised_blocks);
     TOVAN_FAMILY(add_pipe_mouths);
     TOVAN_FAMILY(add_doors);
+    TOVAN_FAMILY(add_path_platforms);
+    TOVAN_FAMILY(add_conveyors);
+    TOVAN_FAMILY(add_falling_platforms);
+    TOVAN_FAMILY(add_restless_platforms);
+    TOVAN_FAMILY(add_skullraft);
+    TOVAN_FAMILY(add_engines);
+    TOVAN_FAMILY(add_blocktrain);
+    TOVAN_FAMILY(add_expanding_platforms);
+    TOVAN_FAMILY(add_blowpipes);
+    TOVAN_FAMILY(add_wall_triangles);
+    TOVAN_FAMILY(add_flippers);
     TOVAN_FAMILY(add_key);
     TOVAN_FAMILY(add_gray_blocks);
     TOVAN_FAMILY(add_bricks);

@@ -28,6 +28,49 @@ inline constexpr kind_id block_triple_hidden{"block_triple_hidden"};
 inline constexpr kind_id block_spiked{"block_spiked"};
 inline constexpr kind_id block_winged{"block_winged"};
 
+// Platforms
+inline constexpr kind_id platform_moving{"platform_moving"};
+inline constexpr kind_id platform_touch{"platform_touch"};
+inline constexpr kind_id movingpipe{"movingpipe"};
+inline constexpr kind_id parabeetle{"parabeetle"};
+inline constexpr kind_id conveyor_left{"conveyor_left"};
+inline constexpr kind_id conveyor_right{"conveyor_right"};
+inline constexpr kind_id platform_falling{"platform_falling"};
+inline constexpr kind_id donut{"donut"};
+inline constexpr kind_id donut_red{"donut_red"};
+inline constexpr kind_id platformspin{"platformspin"};
+inline constexpr kind_id platformtimed{"platformtimed"};
+inline constexpr kind_id arrowplatform{"arrowplatform"};
+inline constexpr kind_id arrowplatform_move{"arrowplatform_move"};
+inline constexpr kind_id skullraft{"skullraft"};
+inline constexpr kind_id movingrope{"movingrope"};
+inline constexpr kind_id movingrope_touch{"movingrope_touch"};
+inline constexpr kind_id movingrope_rope{"movingrope_rope"};
+inline constexpr kind_id movingsaw{"movingsaw"};
+inline constexpr kind_id blocktrain{"blocktrain"};
+inline constexpr kind_id blocktrain_front{"blocktrain_front"};
+inline constexpr kind_id blocktrain_back{"blocktrain_back"};
+inline constexpr kind_id blocktrain_middle{"blocktrain_middle"};
+inline constexpr kind_id blocktrain_killer{"blocktrain_killer"};
+inline constexpr kind_id expandplatform_h{"expandplatform_h"};
+inline constexpr kind_id expandplatform_v{"expandplatform_v"};
+inline constexpr kind_id expandplatform_hv{"expandplatform_hv"};
+inline constexpr kind_id expandplatblock{"expandplatblock"};
+
+// Blow pipes, flippers and the slopes of wall triangles
+inline constexpr kind_id blowpipe_top{"blowpipe_top"};
+inline constexpr kind_id blowpipe_bottom{"blowpipe_bottom"};
+inline constexpr kind_id blowpipe_left{"blowpipe_left"};
+inline constexpr kind_id blowpipe_right{"blowpipe_right"};
+inline constexpr kind_id flippers_top{"flippers_top"};
+inline constexpr kind_id flippers_bottom{"flippers_bottom"};
+inline constexpr kind_id flippers_left{"flippers_left"};
+inline constexpr kind_id flippers_right{"flippers_right"};
+inline constexpr kind_id slope_sr{"slope_sr"};
+inline constexpr kind_id slope_sl{"slope_sl"};
+inline constexpr kind_id islope_sr{"islope_sr"};
+inline constexpr kind_id islope_sl{"islope_sl"};
+
 // Pipes and doors
 inline constexpr kind_id warptop{"warptop"};
 inline constexpr kind_id warpbottom{"warpbottom"};

@@ -243,6 +243,42 @@ scene running_up_a_hall(int direct) {
     return s;
 }
 
+TEST(wall_run, goes_round_a_hall_and_comes_out_running) {
+    for (const int direct : {1, -1}) {
+        SCOPED_TRACE(direct);
+        scene s = running_up_a_hall(direct);
+        s.place(kind::walltriangle_ir, 320, 160);
+        s.place(kind::walltriangle_il, 128, 160);
+        s.place(direct > 0 ? kind::walltriangle_l : kind::walltriangle_r, direct > 0 ? 128 : 320, ground_y - 16);
+        s.hold(keys::action);
+        s.hold(direct > 0 ? keys::right : keys::left);
+
+        ASSERT_TRUE(runs_out(s, kind::wallrunner));
+        EXPECT_EQ(s.player().x, direct > 0 ? 144 : 320);
+        EXPECT_GT(s.player().y, ground_y - 56);
+        EXPECT_EQ(s.player().hspeed, 3 * direct);
+        expect_given_back(s);
+    }
+}
+
+TEST(wall_run, goes_round_the_underside_of_a_hanging_block) {
+    for (const int direct : {1, -1}) {
+        SCOPED_TRACE(direct);
+        scene s = in_form(form::big);
+        s.place_area(kind::solid, 160, 64, 96, 128);
+        s.place_area(kind::solid, 176, 192, 64, 16);
+        s.place(kind::walltriangle_ir, 160, 192);
+        s.place(kind::walltriangle_il, 240, 192);
+        start_wall_run(s.player(), direct > 0 ? 272 : 144, 96, direct, 270);
+        s.hold(keys::action);
+        s.hold(direct > 0 ? keys::right : keys::left);
+
+        ASSERT_TRUE(runs_out(s, kind::wallrunner));
+        EXPECT_EQ(s.player().x, direct > 0 ? 144 : 272);
+        EXPECT_LT(s.player().y, 64);
+    }
+}
+
 TEST(wall_run, is_left_by_a_jump_or_by_slowing_down) {
     for (const int direct : {1, -1}) {
         scene leaps = running_up_a_hall(direct);
