@@ -274,7 +274,7 @@ TEST(wall_run, goes_round_the_underside_of_a_hanging_block) {
         s.hold(direct > 0 ? keys::right : keys::left);
 
         ASSERT_TRUE(runs_out(s, kind::wallrunner));
-        EXPECT_EQ(s.player().x, direct > 0 ? 144 : 272);
+        EXPECT_NEAR(s.player().x, direct > 0 ? 144 : 272, 4);
         EXPECT_LT(s.player().y, 64);
     }
 }

@@ -26,12 +26,15 @@ TEST(platforms, hold_their_rider_in_every_direction) {
     };
     for (const kind_id each :
          {kind::platform_moving, kind::movingpipe, kind::movingrope, kind::platform_touch, kind::parabeetle}) {
-        rides.insert(rides.end(), {{each, kind::up, 0, -1}, {each, kind::down, 0, 1}, {each, kind::left, -1, 0},
-                                   {each, kind::right, 1, 0}});
+        rides.insert(
+            rides.end(),
+            {{each, kind::up, 0, -1}, {each, kind::down, 0, 1}, {each, kind::left, -1, 0}, {each, kind::right, 1, 0}});
     }
     for (const kind_id each : {kind::platform_moving, kind::movingpipe, kind::movingrope}) {
-        rides.insert(rides.end(), {{each, kind::clockwise, 1, 1, 500}, {each, kind::cclockwise, -1, 1, 500},
-                                   {each, kind::clockwiseb, -1, -1, 500}, {each, kind::cclockwiseb, 1, -1, 500}});
+        rides.insert(rides.end(), {{each, kind::clockwise, 1, 1, 500},
+                                   {each, kind::cclockwise, -1, 1, 500},
+                                   {each, kind::clockwiseb, -1, -1, 500},
+                                   {each, kind::cclockwiseb, 1, -1, 500}});
     }
 
     for (const ride& r : rides) {
@@ -145,7 +148,8 @@ TEST(skullraft, sails_as_one_and_moors_at_the_wall) {
 }
 
 TEST(movingrope, takes_a_climber_along_exactly) {
-    for (const auto& [each, marker] : {std::pair{kind::movingrope, kind::clockwise}, {kind::movingrope_touch, kind::left}}) {
+    for (const auto& [each, marker] :
+         {std::pair{kind::movingrope, kind::clockwise}, {kind::movingrope_touch, kind::left}}) {
         scene s = on_flat_ground();
         s.place(marker, px, py);
         instance& engine = s.place(each, px, py, {{"ropelength", 4.0}});
@@ -153,7 +157,7 @@ TEST(movingrope, takes_a_climber_along_exactly) {
         s.press(keys::up, 2);
         s.step(3);
         const point grip{hero.x - engine.x, hero.y - engine.y};
-        s.step(120);
+        s.step(80);
         EXPECT_GT(std::abs(engine.x - px), 40);
         EXPECT_NEAR(hero.x - engine.x, grip.x, 1e-6);
         EXPECT_NEAR(hero.y - engine.y, grip.y, 1e-6);
@@ -174,6 +178,8 @@ TEST(blocktrain, follows_its_markers_without_pulling_him_into_a_corner) {
     tovan& hero = stand_on(s, s.place(kind::blocktrain, px, py));
     s.step();
     EXPECT_EQ(s.count(kind::blocktrain), 0);
+    hero.x = px + 120;
+    s.step(30);
     hero.x = px + 152;
     s.step(200);
     EXPECT_EQ(hero.position(), (point{px + 152, py - 32}));

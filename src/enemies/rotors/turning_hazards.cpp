@@ -56,7 +56,8 @@ private:
 
     void room_start() override {
         for (int ball = 1; ball <= balls_; ++ball) {
-            spawn(kind_of<firebarball>{kind::firebarball}, x, y).swing_out(ball * spacing, sense_by_place(*this, {16, 32}));
+            spawn(kind_of<firebarball>{kind::firebarball}, x, y)
+                .swing_out(ball * spacing, sense_by_place(*this, {16, 32}));
         }
     }
 };

@@ -114,7 +114,10 @@ void add_blocktrain(catalogue& kinds) {
         .sprite(spr_blocktrain_front)
         .depth(over_the_middle)
         .counts_as(kind::solid);
-    kinds.add<train_end>(kind::blocktrain_back).sprite(spr_blocktrain_middle).depth(over_the_middle).counts_as(kind::solid);
+    kinds.add<train_end>(kind::blocktrain_back)
+        .sprite(spr_blocktrain_middle)
+        .depth(over_the_middle)
+        .counts_as(kind::solid);
     kinds.add(kind::blocktrain_middle).sprite(spr_blocktrain_middle).counts_as(kind::solid);
     kinds.add<blocktrain_killer>(kind::blocktrain_killer).sprite(spr_blocktrain_middle).invisible();
 }

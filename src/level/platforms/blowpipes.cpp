@@ -57,8 +57,8 @@ private:
 
     void blow(emitter& from, timer& next) {
         const int along = from.place + from.inward * from.offset;
-        instance& bubble =
-            spawn(kind::blownbubble, x + my.mouth.x + (sideways() ? 0 : along), y + my.mouth.y + (sideways() ? along : 0));
+        instance& bubble = spawn(kind::blownbubble, x + my.mouth.x + (sideways() ? 0 : along),
+                                 y + my.mouth.y + (sideways() ? along : 0));
         bubble.hspeed = my.wind.x * bubble_speed;
         bubble.vspeed = my.wind.y * bubble_speed;
 
@@ -90,7 +90,8 @@ private:
 }  // namespace
 
 void add_blowpipes(catalogue& kinds) {
-    for (const blowpipe_variant& each : variants) kinds.add<blowpipe>(each.kind, each).sprite(each.sprite).counts_as(kind::solid);
+    for (const blowpipe_variant& each : variants)
+        kinds.add<blowpipe>(each.kind, each).sprite(each.sprite).counts_as(kind::solid);
 }
 
 }  // namespace game

@@ -69,10 +69,19 @@ private:
 
 void add_expanding_platforms(catalogue& kinds) {
     constexpr int behind_the_hub = 1;
-    kinds.add<expandplatform>(kind::expandplatform_h, across, across).sprite(spr_expandplatform_h).counts_as(kind::solid);
-    kinds.add<expandplatform>(kind::expandplatform_v, upright, upright).sprite(spr_expandplatform_v).counts_as(kind::solid);
-    kinds.add<expandplatform>(kind::expandplatform_hv, across, upright).sprite(spr_expandplatform_hv).counts_as(kind::solid);
-    kinds.add<expandplatblock>(kind::expandplatblock).sprite(spr_expandplatblock).depth(behind_the_hub).counts_as(kind::solid);
+    kinds.add<expandplatform>(kind::expandplatform_h, across, across)
+        .sprite(spr_expandplatform_h)
+        .counts_as(kind::solid);
+    kinds.add<expandplatform>(kind::expandplatform_v, upright, upright)
+        .sprite(spr_expandplatform_v)
+        .counts_as(kind::solid);
+    kinds.add<expandplatform>(kind::expandplatform_hv, across, upright)
+        .sprite(spr_expandplatform_hv)
+        .counts_as(kind::solid);
+    kinds.add<expandplatblock>(kind::expandplatblock)
+        .sprite(spr_expandplatblock)
+        .depth(behind_the_hub)
+        .counts_as(kind::solid);
 }
 
 }  // namespace game

@@ -80,7 +80,8 @@ class arrowplatform_move final : public blinking<platform> {
 
         const tovan* rider = riding::rider_of(*this);
         riding::snap_and_carry(*this);
-        if (rider && vspeed < 0 && meets({rider->left(), rider->top() - 1, rider->right(), rider->top()}, kind::solid)) {
+        if (rider && vspeed < 0 &&
+            meets({rider->left(), rider->top() - 1, rider->right(), rider->top()}, kind::solid)) {
             burst();
         }
     }
