@@ -161,7 +161,7 @@ class registerbutton final : public button {
 class backbutton final : public button {
     void read_input() override {
         button::read_input();
-        if (key_pressed(keys::escape)) act();
+        if (key_pressed(keys::escape) && !exists(kind::login2)) act();  // there the key is the service window's
     }
 
     void act() override {
