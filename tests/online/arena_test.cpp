@@ -23,6 +23,21 @@ TEST(arena, can_be_crossed_both_ways_and_climbed_into_from_below) {
     }
 }
 
+TEST(arena, arms_a_small_player_beside_his_start) {
+    scene s = in_the_arena();
+    s.shared().powerup = form::small;
+    s.step(120);
+    for (const auto& [block_x, gained] : {std::pair{1224, form::big}, {1192, form::fire}}) {
+        s.player().move_to(block_x, 192 - figure::height);
+        s.step(2);
+        s.press(keys::jump, 20);
+        s.step(60);
+        const instance& item = s.the(kind::powerupparent);
+        s.player().move_to(item.x + 8, item.y - 16);
+        ASSERT_TRUE(s.step_until([&] { return s.shared().powerup == gained; }, 10));
+    }
+}
+
 TEST(arena, has_doors_that_lead_back_to_the_start_with_the_counts_kept) {
     scene s = in_the_arena();
     s.shared().danoe = 3;

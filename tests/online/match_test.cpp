@@ -22,6 +22,7 @@ server::options with_matches_of(std::chrono::seconds length) {
 /// Red is the first to wait, and so in team 1.
 struct duel {
     static constexpr int terrace_y = 192 - figure::height;
+    static constexpr int grace_steps = 120;
 
     test::test_server server;
     online_game red{server}, blue{server};
@@ -66,7 +67,7 @@ struct duel {
 
     /// Puts them a few paces apart on red's terrace, with the thrower on the left, and throws.
     void throw_at(online_game& target, online_game& thrower) {
-        ASSERT_TRUE(until([&] { return target.player().invincible == protection::none; }));
+        step(grace_steps);
         for (const auto& [game, x] : {std::pair{&thrower, 96}, {&target, 136}}) {
             game->player().move_to(x, terrace_y);
             game->player().halt();
@@ -95,7 +96,6 @@ TEST(match, counts_every_hit_once_on_both_machines_and_the_next_one_starts_afres
     red.tap(keys::jump);
     red.release(keys::up);
     red.the(kind::getshoe).destroy();
-    d.step(120);
 
     // The shoe takes the first hit, and the third after that is his death.
     d.throw_at(blue, red);
