@@ -32,7 +32,7 @@ TEST(arena, arms_a_small_player_beside_his_start) {
         s.step(2);
         s.press(keys::jump, 20);
         s.step(60);
-        const instance& item = s.the(kind::powerupparent);
+        const instance& item = s.the(kind_id{kind::powerupparent});
         s.player().move_to(item.x + 8, item.y - 16);
         ASSERT_TRUE(s.step_until([&] { return s.shared().powerup == gained; }, 10));
     }

@@ -181,9 +181,7 @@ class login2 final : public actor {
     }
 
     void loggedin() const { here().go_to(rm_play); }
-    void loginclosed() const {
-        if (!here().changing_room()) here().restart_room();
-    }
+    void loginclosed() const { here().restart_room(); }
 };
 
 }  // namespace
