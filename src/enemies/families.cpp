@@ -12,6 +12,14 @@ void add_enemies_kinds(catalogue& kinds) {
     TOVAN_FAMILY(add_fladdik);
     TOVAN_FAMILY(add_zelpin);
     TOVAN_FAMILY(add_bellusk);
+    TOVAN_FAMILY(add_ghosts);
+    TOVAN_FAMILY(add_hovlinsnake);
+    TOVAN_FAMILY(add_mirrask);
+    TOVAN_FAMILY(add_vashruns);
+    TOVAN_FAMILY(add_bone_walkers);
+    TOVAN_FAMILY(add_crushers);
+    TOVAN_FAMILY(add_net_climbers);
+    TOVAN_FAMILY(add_sparks);
     TOVAN_FAMILY(add_pipe_plants);
     TOVAN_FAMILY(add_wild_plants);
     TOVAN_FAMILY(add_fish);

@@ -130,6 +130,39 @@ inline constexpr kind_id grinder{"grinder"};
 inline constexpr kind_id zelpin{"zelpin"};
 inline constexpr kind_id zelpin_body{"zelpin_body"};
 
+// Ghosts and the key mask
+inline constexpr kind_id hovlin{"hovlin"};
+inline constexpr kind_id bighovlin{"bighovlin"};
+inline constexpr kind_id blockhovlin{"blockhovlin"};
+inline constexpr kind_id stretchhovlin{"stretchhovlin"};
+inline constexpr kind_id gantho{"gantho"};
+inline constexpr kind_id hovlincircle{"hovlincircle"};
+inline constexpr kind_id hovlincircle_hovlin{"hovlincircle_hovlin"};
+inline constexpr kind_id hovlinsnake{"hovlinsnake"};
+inline constexpr kind_id hovlinsnake_trail{"hovlinsnake_trail"};
+inline constexpr kind_id mirrask{"mirrask"};
+
+// Molten newts
+inline constexpr kind_id vashrun{"vashrun"};
+inline constexpr kind_id vashrun_bounce{"vashrun_bounce"};
+
+// Bone walkers and crushers
+inline constexpr kind_id drybones{"drybones"};
+inline constexpr kind_id bonybeetle{"bonybeetle"};
+inline constexpr kind_id crumblebones{"crumblebones"};
+inline constexpr kind_id grodlem{"grodlem"};
+inline constexpr kind_id giantspike{"giantspike"};
+inline constexpr kind_id crusher{"crusher"};
+
+// Net climbers and sparks
+inline constexpr kind_id netturvel{"netturvel"};
+inline constexpr kind_id netturvel_red{"netturvel_red"};
+inline constexpr kind_id netturvel_hyper{"netturvel_hyper"};
+inline constexpr kind_id netspark{"netspark"};
+inline constexpr kind_id littlespark{"littlespark"};
+inline constexpr kind_id fastspark{"fastspark"};
+inline constexpr kind_id giantspark{"giantspark"};
+
 // Biting plants
 inline constexpr kind_id molvetplant{"molvetplant"};
 inline constexpr kind_id molvetplant_down{"molvetplant_down"};
