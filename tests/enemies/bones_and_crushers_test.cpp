@@ -70,14 +70,14 @@ TEST(ram, warns_lands_on_the_floor_and_waits_at_home) {
 }
 
 TEST(crusher, strikes_in_the_view_and_kills_through_the_star_but_not_by_a_graze) {
-    for (const auto& [overlap, deaths] : {std::pair{4, 0}, {5, 1}}) {
+    for (const auto& [overlap, dies] : {std::pair{4, false}, {5, true}}) {
         scene s = on_flat_ground();
         instance& driver = s.place(kind::crusher, 0, ground_y);
-        const tovan& hero = place_onlooker(s, 600);
+        const handle hero = place_onlooker(s, 600);
         s.step(30);
         EXPECT_EQ(driver.x, s.here().view().x + 248);
-        driver.x = hero.right() + 1 - overlap;
-        EXPECT_EQ(s.step_until([&] { return s.count(kind::deadtovan) > 0; }, 100), deaths);
+        driver.x = hero->right() + 1 - overlap;
+        EXPECT_EQ(s.step_until([&] { return !hero; }, 100), dies);
     }
 }
 

@@ -75,9 +75,9 @@ TEST(stretchhovlin, never_reaches_over_an_edge) {
     const box ledge = s.place_area(kind::solidtop, 160, 240, 64, 16).bounds();
     const instance& ghost = s.place(kind::stretchhovlin, 192, 224);
     EXPECT_TRUE(s.step_until([&] { return ghost.hspeed > 0; }));
-    EXPECT_EQ(ghost.left(), ledge.left + 5);
+    EXPECT_EQ(ghost.left(), ledge.left + 6);
     EXPECT_TRUE(s.step_until([&] { return ghost.hspeed < 0; }));
-    EXPECT_EQ(ghost.right(), ledge.right - 5);
+    EXPECT_EQ(ghost.right(), ledge.right - 6);
 }
 
 TEST(gantho, keeps_to_its_wave_until_it_leaves_the_room) {

@@ -167,7 +167,7 @@ public:
     int sense = 1;
 
 private:
-    static constexpr double radius = 72;          // pixels
+    static constexpr double radius = 72;           // pixels
     static constexpr double turning_speed = 0.02;  // radians per step
 
     void create() override { frame = awake_frame; }

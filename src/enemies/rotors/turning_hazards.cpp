@@ -1,6 +1,7 @@
 // Hazards that turn about the place where they were put.
 
 #include "core/protocols/plain_hazard.h"
+#include "enemies/habits/placement.h"
 #include "enemies/protocols/enemyparent.h"
 #include "platform/engine/catalogue.h"
 
@@ -15,8 +16,7 @@ constexpr double flicker_pace = 0.3;  // frames per step
 
 /// A hazard turns clockwise when it is placed on that grid.
 int sense_by_place(const instance& pivot, extent grid) {
-    const bool on_grid = std::fmod(pivot.x, grid.width) == 0 && std::fmod(pivot.y, grid.height) == 0;
-    return on_grid ? clockwise : counter_clockwise;
+    return placed_on_grid(pivot, grid.width, grid.height) ? clockwise : counter_clockwise;
 }
 
 /// One piece of a hazard. All start straight above the pivot and turn at one rate, which keeps them in line.
