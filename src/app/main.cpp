@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <future>
 #include <random>
 
 #include "app/program.h"
@@ -7,9 +8,10 @@
 
 int main() {
     try {
-        const auto content = game::load_content();
+        // It loads while the window opens, and outlives the speakers, which read it on their own thread.
+        const std::shared_future content = std::async(std::launch::async, game::load_content).share();
         engine::desktop machine("Tovan");
-        game::program game(*content, machine, std::random_device{}(),
+        game::program game(*content.get(), machine, std::random_device{}(),
                            [](engine::host&) { return engine::make_online_client(); });
         while (machine.await_step(game.here().input())) {
             game.step();

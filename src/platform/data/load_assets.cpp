@@ -1,5 +1,7 @@
 #include "platform/data/load_assets.h"
 
+#include <malloc.h>
+
 #include "platform/data/room_loader.h"
 #include "platform/data/sound_loader.h"
 #include "platform/data/sprite_loader.h"
@@ -13,6 +15,9 @@ assets load_assets(const fs::path& data, const fs::path& rendered_sounds, const 
     load_sprites(data / "sprites", loaded);
     load_sounds(rendered_sounds, data / "music" / "numbers.toml", loaded);
     load_rooms(data, loaded, kinds);
+#ifdef __GLIBC__
+    malloc_trim(0);  // the parsed files and the parts took more memory than all that is kept
+#endif
     return loaded;
 }
 

@@ -30,9 +30,18 @@ sprite_info pack(const std::string& name, const art::picture& picture, sprite_at
                        .origin_y = origin.y,
                        .mask = picture.mask.value_or(picture.frames.front().bounds())};
     for (std::size_t index = 0; index < picture.frames.size(); ++index) {
+        const auto twin = std::ranges::find(picture.frames, picture.frames[index].pixels, &art::bitmap::pixels);
+        if (const std::size_t earlier = twin - picture.frames.begin(); earlier < index) {
+            sprite.frames.push_back(sprite.frames[earlier]);
+            continue;
+        }
         const art::bitmap frame = picture.finished_frame(index);
-        sprite.frames.push_back({static_cast<std::uint32_t>(atlas.pixels.size()), ink_of(frame)});
-        atlas.pixels.insert(atlas.pixels.end(), frame.pixels.begin(), frame.pixels.end());
+        const box ink = ink_of(frame);
+        sprite.frames.push_back({static_cast<std::uint32_t>(atlas.pixels.size()), ink});
+        for (int y = ink.top; y <= ink.bottom; ++y) {
+            const auto row = frame.pixels.begin() + y * frame.size.width;
+            atlas.pixels.insert(atlas.pixels.end(), row + ink.left, row + ink.right + 1);
+        }
         if (picture.exact && index == 0) {
             for (const art::ink dot : frame.pixels) sprite.shape.push_back(dot != art::clear);
         }

@@ -10,8 +10,11 @@
 namespace engine {
 
 struct sprite_frame {
-    std::uint32_t atlas_offset = 0;  ///< where its rows of pixels begin in the atlas
+    std::uint32_t atlas_offset = 0;  ///< where the rows of its `ink` begin in the atlas
     box ink;                         ///< around its drawn pixels; empty for a clear frame
+
+    /// For a pixel within the ink.
+    std::size_t atlas_index(int x, int y) const { return atlas_offset + (y - ink.top) * ink.width() + (x - ink.left); }
 };
 
 struct sprite_info {

@@ -109,8 +109,8 @@ private:
         }
     }
 
-    const std::uint16_t* pixels_of(const sprite_command& command) const {
-        return atlas_.pixels.data() + command.sprite->frames[command.frame].atlas_offset;
+    const std::uint16_t* pixel_of(const sprite_command& command, int column, int line) const {
+        return &atlas_.pixels[command.sprite->frames[command.frame].atlas_index(column, line)];
     }
 
     /// Pixel for pixel, perhaps mirrored: nearly everything is drawn this way.
@@ -127,9 +127,9 @@ private:
         if (shown.empty()) return;
         const std::uint32_t* colours = atlas_.colours.data();
         for (int y = shown.top; y <= shown.bottom; ++y) {
-            const std::uint16_t* from = pixels_of(command) + (y - base_y) * step_y * sprite.width;
+            const std::uint16_t* from = pixel_of(command, (shown.left - base_x) * step_x, (y - base_y) * step_y);
             std::uint32_t* to = target_.row(y);
-            for (int x = shown.left, column = (x - base_x) * step_x; x <= shown.right; ++x, column += step_x) {
+            for (int x = shown.left, column = 0; x <= shown.right; ++x, column += step_x) {
                 blend(to[x], shade(colours[from[column]]));
             }
         }
@@ -153,7 +153,6 @@ private:
         }
         shown = shown.clipped(target_.bounds());
 
-        const std::uint16_t* from = pixels_of(command);
         const point per_x{cosine / how.xscale, sine / how.yscale}, per_y{-sine / how.xscale, cosine / how.yscale};
         for (int y = shown.top; y <= shown.bottom; ++y) {
             std::uint32_t* to = target_.row(y);
@@ -162,7 +161,7 @@ private:
                 const double u = sprite.origin_x + dx * per_x.x + dy * per_y.x;
                 const double v = sprite.origin_y + dx * per_x.y + dy * per_y.y;
                 if (u >= source.left && u < source.right + 1 && v >= source.top && v < source.bottom + 1) {
-                    blend(to[x], shade(atlas_.colours[from[static_cast<int>(v) * sprite.width + static_cast<int>(u)]]));
+                    blend(to[x], shade(atlas_.colours[*pixel_of(command, static_cast<int>(u), static_cast<int>(v))]));
                 }
             }
         }

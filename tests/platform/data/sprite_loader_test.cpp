@@ -42,7 +42,9 @@ std::string letters(const assets& data, std::string_view name = "spr_a") {
     for (const sprite_frame& frame : sprite->frames) {
         for (int at = 0; at < sprite->width * sprite->height; ++at) {
             if (at % sprite->width == 0 && !text.empty()) text += at == 0 ? ' ' : '/';
-            const auto letter = known.find(data.atlas.colours[data.atlas.pixels[frame.atlas_offset + at]]);
+            const int x = at % sprite->width, y = at / sprite->width;
+            const bool inked = frame.ink.overlaps(spot(x, y));
+            const auto letter = known.find(inked ? data.atlas.colours[data.atlas.pixels[frame.atlas_index(x, y)]] : 0);
             text += letter == known.end() ? '?' : letter->second;
         }
     }
