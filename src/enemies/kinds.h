@@ -126,6 +126,63 @@ inline constexpr kind_id mekkarfire2{"mekkarfire2"};
 // Turning hazards
 inline constexpr kind_id grinder{"grinder"};
 
+// Cannons and what they fire
+inline constexpr kind_id bulletkuzzan{"bulletkuzzan"};
+inline constexpr kind_id bulletkuzzan_side{"bulletkuzzan_side"};
+inline constexpr kind_id bulletkuzzan_homing{"bulletkuzzan_homing"};
+inline constexpr kind_id largecannon{"largecannon"};
+inline constexpr kind_id diacannon{"diacannon"};
+inline constexpr kind_id bombcannon{"bombcannon"};
+inline constexpr kind_id sidecannon{"sidecannon"};
+inline constexpr kind_id quadcannon{"quadcannon"};
+inline constexpr kind_id bullet{"bullet"};
+inline constexpr kind_id bullet_side{"bullet_side"};
+inline constexpr kind_id bullet_homing{"bullet_homing"};
+inline constexpr kind_id largeball{"largeball"};
+inline constexpr kind_id cannonball{"cannonball"};
+inline constexpr kind_id cannonbomb{"cannonbomb"};
+inline constexpr kind_id banzaikuzzan{"banzaikuzzan"};
+
+// Burners and their flames
+inline constexpr kind_id engine{"engine"};
+inline constexpr kind_id engine2{"engine2"};
+inline constexpr kind_id vengine{"vengine"};
+inline constexpr kind_id vengine2{"vengine2"};
+inline constexpr kind_id engines{"engines"};
+inline constexpr kind_id engines2{"engines2"};
+inline constexpr kind_id vengines{"vengines"};
+inline constexpr kind_id vengines2{"vengines2"};
+
+// Generators
+inline constexpr kind_id pipeenemygenerator{"pipeenemygenerator"};
+inline constexpr kind_id bulletgenerator{"bulletgenerator"};
+inline constexpr kind_id stormgenerator{"stormgenerator"};
+inline constexpr kind_id gilpetgenerator{"gilpetgenerator"};
+inline constexpr kind_id generatorgilpet{"generatorgilpet"};
+
+// Enemies of the sky
+inline constexpr kind_id quembo{"quembo"};
+inline constexpr kind_id quembo_ball{"quembo_ball"};
+inline constexpr kind_id quembo_egg{"quembo_egg"};
+inline constexpr kind_id quemboticker{"quemboticker"};
+inline constexpr kind_id angrysun{"angrysun"};
+inline constexpr kind_id angrysun_movement{"angrysun_movement"};
+inline constexpr kind_id magiturvel{"magiturvel"};
+inline constexpr kind_id magiturvel2{"magiturvel2"};
+inline constexpr kind_id magic{"magic"};
+
+// The tin duck, the powder beetles and the ferret
+inline constexpr kind_id mechaturvel_hold{"mechaturvel_hold"};
+inline constexpr kind_id fuzlet_parachute{"fuzlet_parachute"};
+inline constexpr kind_id tandrigwrench{"tandrigwrench"};
+inline constexpr kind_id wrench{"wrench"};
+
+// Biters and the boar
+inline constexpr kind_id chainbruntel{"chainbruntel"};
+inline constexpr kind_id firebruntel{"firebruntel"};
+inline constexpr kind_id firebruntel_tail{"firebruntel_tail"};
+inline constexpr kind_id chargingostrev{"chargingostrev"};
+
 // The caterpillar
 inline constexpr kind_id zelpin{"zelpin"};
 inline constexpr kind_id zelpin_body{"zelpin_body"};

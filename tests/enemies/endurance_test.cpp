@@ -6,9 +6,25 @@ namespace {
 /// Every kind that counts as an enemy, and the harmless kinds that make them.
 std::vector<kind_id> enemies_and_their_makers() {
     const catalogue& kinds = test_content().kinds;
-    std::vector<kind_id> found{kind::torpedolaunch, kind::wumgol, kind::belluskmole, kind::vorrakstatue};
+    std::vector<kind_id> found{kind::torpedolaunch,
+                               kind::wumgol,
+                               kind::belluskmole,
+                               kind::vorrakstatue,
+                               kind::bulletkuzzan,
+                               kind::bulletkuzzan_side,
+                               kind::bulletkuzzan_homing,
+                               kind::largecannon,
+                               kind::diacannon,
+                               kind::bombcannon,
+                               kind::sidecannon,
+                               kind::quadcannon,
+                               kind::engine,
+                               kind::pipeenemygenerator,
+                               kind::bulletgenerator,
+                               kind::stormgenerator,
+                               kind::gilpetgenerator,
+                               kind::magiturvel};
     for (const auto& each : kinds.all()) {
-        if (each->id == kind::sumomekkar && !kinds.find(kind::lightning)) continue;
         if (each->make && each->counts_as(*kinds.find(kind::enemyparent))) found.push_back(each->id);
     }
     return found;

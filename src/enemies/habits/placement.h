@@ -11,4 +11,7 @@ inline bool placed_on_grid(const instance& placed, int across, int down) {
     return is_multiple(placed.xstart, across) && is_multiple(placed.ystart, down);
 }
 
+/// The nearest multiple of 16.
+inline double nearest_cell(double coordinate) { return std::round(coordinate / 16) * 16; }
+
 }  // namespace game

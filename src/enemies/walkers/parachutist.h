@@ -7,7 +7,8 @@ namespace game {
 /// Sinks to the ground, looks for the player, and goes on as a walker of that kind.
 class parachutist : public enemyparent {
 public:
-    parachutist(kind_id walker, sprite_id walker_picture) : walker_(walker), walker_picture_(walker_picture) {}
+    parachutist(kind_id walker, sprite_id walker_picture, double walker_speed = walking_speed)
+        : walker_(walker), walker_picture_(walker_picture), walker_speed_(walker_speed) {}
 
     void create() override {
         vspeed = sinking_speed;
@@ -35,10 +36,11 @@ private:
         sets_off.set(pause_steps);
     }
 
-    void set_off() { become(walker_).hspeed = walking_speed * xscale; }
+    void set_off() { become(walker_).hspeed = walker_speed_ * xscale; }
 
     kind_id walker_;
     sprite_id walker_picture_;
+    double walker_speed_;
     timer sets_off{this, &parachutist::set_off};
     touch meets_floor{this, kind::solidtop, &parachutist::land_on};
     touch meets_slope{this, kind::slopeparent, &parachutist::landed};
