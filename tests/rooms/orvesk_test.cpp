@@ -29,6 +29,8 @@ protected:
 
     /// Keeps a little behind the head of the train, and hops up after it when it climbs.
     bool ride_train_to(double x) {
+        s.hold(keys::right);
+        if (!keys.wait_until([&] { return s.count(kind::blocktrain_front) > 0; })) return false;
         return keys.wait_until([&] {
             if (s.count(kind::tovan) == 0) return false;
             const tovan& hero = s.player();
@@ -62,7 +64,7 @@ TEST_P(wild_orvesk, the_beanstalk_leads_through_the_sky_to_the_checkpoint) {
     keys.press(keys::jump, 10);
     ASSERT_TRUE(keys.wait_until([&] { return s.in_room(rm_wildorvesk_sky); })) << keys.whereabouts();
     s.release(keys::up);
-    for (const point island : {point{264, 192}, {488, 176}, {664, 176}, {888, 192}, {920, 192}}) {
+    for (const point island : {point{264, 192}, {488, 176}, {664, 176}, {888, 192}}) {
         ASSERT_TRUE(scroll_to(island.x, island.y)) << keys.whereabouts();
     }
     ASSERT_TRUE(ride_train_to(1440)) << keys.whereabouts();
