@@ -1,8 +1,9 @@
 #include "core/kinds.h"
 #include "level/kinds.h"
-#include "names/rooms.h"
 #include "rooms/routes.h"
 #include "support/pilot.h"
+
+#include "names/rooms.h"
 
 namespace game {
 namespace {
@@ -35,7 +36,8 @@ protected:
             if (s.count(kind::tovan) == 0) return false;
             const tovan& hero = s.player();
             const point head = s.the(kind::blocktrain_front).position();
-            const bool hops = head.y < hero.bottom() - 8 && (hero.on_ground() ? !hero.key_down(keys::jump) : hero.vspeed < 0);
+            const bool hops =
+                head.y < hero.bottom() - 8 && (hero.on_ground() ? !hero.key_down(keys::jump) : hero.vspeed < 0);
             keys_held{.across = hero.x + 12 * hero.hspeed < head.x - 8 ? 1 : 0, .jump = hops}.apply_to(s);
             return hero.x > x;
         });

@@ -1,9 +1,9 @@
-#include "rooms/routes.h"
-
 #include "core/kinds.h"
 #include "level/kinds.h"
-#include "names/rooms.h"
+#include "rooms/routes.h"
 #include "support/pilot.h"
+
+#include "names/rooms.h"
 
 namespace game {
 
