@@ -1,11 +1,16 @@
 #include "core/carrying/carrying.h"
 #include "core/player/powers.h"
+#include "core/travel/travellers.h"
+#include "core/travel/warp_markers.h"
 #include "enemies/kinds.h"
+#include "level/kinds.h"
 #include "support/scene.h"
 
+#include "names/rooms.h"
 #include "names/sounds.h"
 #include "names/sprites/core/mount_items.h"
 #include "names/sprites/core/runner.h"
+#include "names/sprites/level/bricks.h"
 
 namespace game {
 namespace {
@@ -100,7 +105,10 @@ TEST(dinosaur, deals_with_each_prey_in_its_own_way) {
     for (const meal each : {meal{kind::trundel, green, {}, kind::trundel, 0},
                             {kind::trundel, red, kind::dunmofire, kind::dunmofire, 3},
                             {kind::shell, red, kind::shell, kind::shell, 1},
-                            {kind::getshoe, green, kind::getshoe, kind::getshoe, 1}}) {
+                            {kind::getshoe, green, kind::getshoe, kind::getshoe, 1},
+                            {kind::key, red, kind::key, kind::key, 1},
+                            {kind::bluebrick, red, kind::thrownbrick, kind::thrownbrick, 1},
+                            {kind::bombbrick, green, kind::thrownbrick, kind::thrownbrick, 1}}) {
         SCOPED_TRACE(each.prey.name());
         scene s = riding(kind::dunmo, each.colour);
         place_in_reach(s, each.prey);
@@ -239,6 +247,73 @@ TEST(mounts, go_through_a_pipe_with_the_rider) {
         EXPECT_FALSE(s.player().visible);
         EXPECT_EQ(s.player().holding, hands::riding);
     }
+}
+
+TEST(dinosaur, keeps_a_brick_in_its_mouth_by_every_way_out_of_a_room) {
+    for (const kind_id way : {kind::door, kind::warptop, {kind::warpnoteblock}}) {
+        SCOPED_TRACE(way.name());
+        scene s = riding(kind::dunmo);
+        place_in_reach(s, kind::greenbrick);
+        lick(s);
+        if (way == kind::warpnoteblock) {
+            launch_to_room(s.player(), rm_template);
+        } else {
+            const bool by_door = way == kind::door;
+            by_door ? s.place(way, start_x - 8, ground_y - 16) : s.place(way, start_x - 16, ground_y);
+            s.place(kind::warproom, start_x - 8, by_door ? ground_y - 16 : ground_y + 16,
+                    {{"myroom", "rm_template"}, {"postchange", 2.0}, {"postx", 100.0}, {"posty", 200.0}});
+            s.press(by_door ? keys::up : keys::down);
+        }
+        ASSERT_TRUE(s.step_until([&] { return s.in_room(rm_template); }));
+        s.manager().hiper = 40;
+        ASSERT_TRUE(s.step_until([&] { return s.count(kind::tovan) == 1; }));
+        s.step();
+        EXPECT_EQ(s.the(kind::dunmo).position(), s.player().position());
+        s.press(keys::action);
+        EXPECT_EQ(s.the(kind::thrownbrick).sprite(), spr_greenbrick_th);
+    }
+}
+
+TEST(mounts, leave_the_rider_no_free_hand_as_he_comes_out_of_a_door) {
+    for (const kind_id ridden : {kind::dunmo, kind::zevrinshoe}) {
+        SCOPED_TRACE(ridden.name());
+        scene s = riding(ridden);
+        s.place(kind::door, start_x - 8, ground_y - 16);
+        const handle key = s.place(kind::key, start_x - 8, ground_y - 16).as<holdparent>();
+        s.press(keys::up);
+        s.hold(keys::action);
+        s.step(60);
+        EXPECT_FALSE(key->held);
+        EXPECT_FALSE(s.player().visible);
+    }
+}
+
+TEST(mounts, at_the_goal_the_dinosaur_lands_and_walks_on_and_the_shoe_is_lost) {
+    scene rides[] = {with_full_mouth(blue), riding(kind::zevrinshoe, blue)};
+    for (scene& s : rides) {
+        const bool shod = s.shared().dunmo == mount::shoe;
+        s.hold(keys::jump);
+        s.step(50);
+        s.place(kind::flagpole, start_x - 8, ground_y - 160);
+        s.place(kind::goalmarker, start_x + 80, ground_y - 16);
+        s.step(3);
+        EXPECT_EQ(s.the(kind::goaltovan).visible, shod);
+        EXPECT_TRUE(s.heard(snd_lick));
+        s.step(200);
+        EXPECT_FALSE(s.heard(snd_lick)) << "its wings are still";
+
+        ASSERT_TRUE(s.step_until([&] { return s.in_room(rm_worldmap); }, 1000));
+        EXPECT_EQ(s.shared().dunmo, shod ? mount::none : mount::dinosaur);
+    }
+}
+
+TEST(dinosaur, is_not_seen_again_once_the_goal_walk_has_left_the_room) {
+    scene s = riding(kind::dunmo);
+    s.place(kind::flagpole, start_x - 8, ground_y - 160);
+    s.step(140);
+    s.manager().destroy_all(kind::solid);
+    s.step(80);
+    EXPECT_EQ(s.the(kind::goaltovan).figure_look().alpha, 0);
 }
 
 TEST(mounts, do_not_outlive_the_rider) {

@@ -2,6 +2,7 @@
 #include "core/player/powers.h"
 #include "core/protocols/enemy.h"
 #include "enemies/kinds.h"
+#include "level/kinds.h"
 #include "support/scene.h"
 
 #include "names/music.h"
@@ -170,6 +171,21 @@ TEST(slide, bounces_off_a_wall_only_in_a_shell) {
         EXPECT_EQ(s.count(kind::slider), shape == form::blueshell);
         EXPECT_EQ(s.player().hspeed < 0, shape == form::blueshell);
         EXPECT_LT(s.player().right(), start_x + 60);
+    }
+}
+
+TEST(slide, in_a_shell_bumps_the_block_that_it_bounces_off) {
+    for (const int side : {-1, 1}) {
+        for (int gap = 16; gap < 22; ++gap) {
+            SCOPED_TRACE(side * gap);
+            scene s = in_form(form::blueshell);
+            s.hold(keys::action);
+            s.hold(side < 0 ? keys::left : keys::right);
+            s.step(60);
+            s.place(kind::block, pixel(s.player().x) - 8 + side * (8 + gap), ground_y - 16);
+            s.press(keys::down, 15);
+            EXPECT_EQ(s.shared().coins, 1);
+        }
     }
 }
 

@@ -137,7 +137,11 @@ TEST(minibomb, lies_still_then_blows_up_its_own_thrower) {
     s.step(149);
     EXPECT_EQ(bomb->speed(), 0);
     EXPECT_EQ(s.shared().powerup, form::big);
+    const box lay_at = bomb->bounds();
     s.step();
+    const box blast = s.the(kind::explosion).bounds();
+    EXPECT_NEAR(lay_at.left - blast.left, blast.right - lay_at.right, 2);
+    EXPECT_NEAR(lay_at.top - blast.top, blast.bottom - lay_at.bottom, 2);
     EXPECT_TRUE(s.heard(snd_explode));
     EXPECT_EQ(s.shared().powerup, form::small);
 }

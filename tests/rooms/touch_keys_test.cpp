@@ -1,4 +1,5 @@
 #include "core/physics/markers.h"
+#include "core/protocols/bumpable.h"
 #include "core/travel/warp_markers.h"
 #include "level/kinds.h"
 #include "support/scene.h"
@@ -64,6 +65,24 @@ TEST(touches, alone_carry_a_key_through_a_door_and_reach_the_goal) {
     s.click(pause_mark.x, pause_mark.y);
     s.step();
     EXPECT_EQ(s.count(kind::pausemenu), 1);
+}
+
+TEST(touches, alone_close_a_message_and_the_pause_menu) {
+    for (const bool pauses : {false, true}) {
+        SCOPED_TRACE(pauses);
+        scene s;
+        s.enter(rm_template);
+        s.manager().hiper = 40;
+        s.step(5);
+        pauses ? s.click(pause_mark.x, pause_mark.y) : s.place(kind::messageblock, 64, 64).as<bumpable>()->bump();
+        s.step(60);
+        ASSERT_EQ(s.count(kind::tovan), 0);
+        for (int tap = 0; tap < 2 && s.count(kind::tovan) == 0; ++tap) {
+            s.click(jump.at.x, jump.at.y);
+            s.step(30);
+        }
+        EXPECT_EQ(s.count(kind::tovan), 1);
+    }
 }
 
 }  // namespace
