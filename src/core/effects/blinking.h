@@ -12,8 +12,7 @@ public:
     using Base::Base;
 
 protected:
-    static constexpr int blink_steps = 4;  // of each
-
+    int blink_steps = 4;  // of each
     double faint = 0.4;
     timer blinks{this, &blinking::blink};
 

@@ -1,6 +1,7 @@
 // Bubbles, the storm's rain and lightning, and the starry puff of a spin stomp.
 
 #include "core/effects/one_shot.h"
+#include "core/mounts/ridden_mount.h"
 #include "core/player/teams.h"
 #include "platform/engine/catalogue.h"
 #include "platform/engine/path.h"
@@ -77,7 +78,7 @@ public:
     spinsmoke() : one_shot(0.3) {}
 
 private:
-    static constexpr int star_steps = 16, fire_shoe = 1;
+    static constexpr int star_steps = 16;
     static constexpr double fireball_speed = 3;  // pixels per step
 
     point spread;
@@ -86,7 +87,7 @@ private:
     void create() override {
         play(snd_spinstomp);
         stars.set(star_steps);
-        if (shared().dunmo == mount::shoe && shared().ycolor == fire_shoe) {
+        if (shared().dunmo == mount::shoe && talent_of(shared()) == talent::fire) {
             for (int side : {1, -1}) throw_own_fireball(*this, x + 8, y, side * fireball_speed);
         }
     }

@@ -130,6 +130,7 @@ class goaltovan final : public journey {
         if (fell_out) {
             y = room().size.height - height;
             visible = false;
+            alpha = 0;  // a dinosaur draws itself and him by this
         }
         const bool met_wall = turn_at_walls(*this);
         obey_gravity(*this);
@@ -174,7 +175,7 @@ void add_goal(catalogue& kinds) {
         .depth(5)
         .counts_as(kind::flagpole);
     kinds.add<flag>(kind::flag).sprite(spr_flag).depth(6);
-    kinds.add<goaltovan>(kind::goaltovan).depth(-5);
+    kinds.add<goaltovan>(kind::goaltovan).depth(figure::usual_depth);
     kinds.add(kind::goalmarker).sprite(spr_cellmask).terrain();
 }
 

@@ -98,7 +98,6 @@ class walljumpshroom final : public walking_item {
 
 class star final : public walking_item {
     static constexpr double bounce = -4, light_gravity = 0.125;
-    static constexpr int power_steps = 1000;
 
     void create() override {
         walking_item::create();
@@ -116,7 +115,7 @@ class star final : public walking_item {
 
     void collect(tovan&) override {
         if (star_power* running = first(kind::invincibility)) {
-            running->set_steps_left(power_steps);
+            running->set_steps_left(star_power::full_steps);
             play(snd_gotcha);
         } else {
             start_star_power();
@@ -126,7 +125,7 @@ class star final : public walking_item {
     }
 
     void start_star_power() {
-        spawn(kind::invincibility, x, y).set_steps_left(power_steps);
+        spawn(kind::invincibility, x, y);
         play(snd_letsgo);
         levelmanager* level = manager();
         if (!level || !level->switchon) play(snd_dazzik, {.loop = true, .priority = 99});

@@ -25,9 +25,9 @@ public:
     /// `dunmofire` stands for a breath of fire.
     void fill_mouth(kind_id kind, sprite_id picture);
     /// The tongue is back in.
-    void finish_lick() { mouth_closes.set(lick_frame_steps); }
-    /// The tongue has gone with the rider.
-    void abandon_lick() { licking = false; }
+    void close_beak() { mouth_closes.set(lick_frame_steps); }
+    /// Ready for the next; also when the tongue has gone with the rider.
+    void end_lick() { licking = false; }
 
 private:
     static constexpr int lick_frame_steps = 5;
@@ -57,7 +57,7 @@ private:
 
     timer tongue_comes{this, &dinosaur::put_out_tongue};
     timer mouth_closes{this, &dinosaur::raise_head};
-    timer lick_ends{this, &dinosaur::abandon_lick};
+    timer lick_ends{this, &dinosaur::end_lick};
 };
 
 inline constexpr kind_of<dinosaur> ridden_dinosaur{kind::dunmo};

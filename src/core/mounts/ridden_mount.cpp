@@ -1,17 +1,23 @@
 #include "core/mounts/ridden_mount.h"
 
+#include "core/travel/travellers.h"
+
 #include "names/sounds.h"
 
 namespace game {
 
 namespace {
-constexpr int in_pipe_depth = 11;
-constexpr double hidden_pipe_speed = 3, climb_speed = -2;  // pixels per step
-constexpr int head_clearance = 3;                          // pixels
+constexpr double climb_speed = -2;  // pixels per step
+constexpr int head_clearance = 3;   // pixels
 constexpr int wing_beat_steps = 15;
 }  // namespace
 
 talent talent_of(const game_state& state) { return static_cast<talent>(std::clamp(state.ycolor, 0, talent_count - 1)); }
+
+void ridden_mount::create() {
+    shared().dunmo = which_;
+    if (tovan* hero = player()) hero->holding = hands::riding;  // before he can grab what lies where he arrives
+}
 
 void ridden_mount::carry(figure& rider) {
     move_to(rider.x, rider.y + below_rider_);
@@ -40,6 +46,7 @@ bool ridden_mount::fly(tovan& hero, bool able) {
 }
 
 void ridden_mount::beat_wings() {
+    if (!player()) flying = false;  // he has flown into a pipe or the goal
     if (!flying) return;
     play(snd_lick);
     wing_beat_.set(wing_beat_steps);

@@ -20,7 +20,7 @@ public:
     /// `below_rider` is the distance from the rider's y to its own.
     ridden_mount(mount which, double below_rider) : which_(which), below_rider_(below_rider) {}
 
-    void create() override { shared().dunmo = which_; }
+    void create() override;
     void on_destroy() override;
     void room_end() override;
 

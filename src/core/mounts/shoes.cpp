@@ -35,7 +35,7 @@ private:
         become(kind::zevrinshoe);
     }
 
-    void draw() override { screen().sprite(sprite(), frame, x + 8 - 8 * direct, y, {.xscale = 1.0 * direct}); }
+    void draw() override { draw_facing_in_place(direct); }
 };
 
 class zevrinshoe final : public ridden_mount {

@@ -47,7 +47,7 @@ class tongue final : public actor {
     void end_step() override {
         dinosaur* owner = first(ridden_dinosaur);
         if (!owner || !player()) {
-            if (owner) owner->abandon_lick();
+            if (owner) owner->end_lick();
             return destroy();
         }
         if (retracting && length == 0) return deliver(*owner);
@@ -69,7 +69,7 @@ class tongue final : public actor {
     }
 
     void deliver(dinosaur& owner) {
-        owner.finish_lick();
+        owner.close_beak();
         if (powerup) {
             spawn(powerup, owner.x, owner.y + 16);
         } else if (food && !owner.inmouth()) {

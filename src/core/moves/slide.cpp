@@ -108,7 +108,7 @@ class slider final : public slide {
 
     void bounce() {
         play(snd_bump);
-        spawn(kind::blockbumper, x - 8, y + 16);
+        spawn(kind::blockbumper, x - 8 + sign(hspeed), y + 16);  // as far ahead as the wall is felt
         puff(spr_shellbump, x + 8 * sign(hspeed), y + 24);
         hspeed = -hspeed;
     }

@@ -1,6 +1,7 @@
 #include "core/level/levelmanager.h"
 #include "core/player/powers.h"
 #include "core/protocols/enemy.h"
+#include "core/travel/travellers.h"
 #include "platform/engine/catalogue.h"
 
 #include "names/music.h"
@@ -12,9 +13,8 @@ namespace {
 
 /// Star power: it keeps the player from harm and kills what he touches, bosses included.
 class invincibility final : public star_power {
-    static constexpr int full_steps = 1000, flash_steps = 4, sparkle_steps = 8;
+    static constexpr int flash_steps = 4, sparkle_steps = 8;
     static constexpr int too_few_to_carry_over = 5;  // steps
-    static constexpr int in_pipe_depth = 10;
 
     score_chain chain;
     timer runs_out{this, &invincibility::run_out};
@@ -40,7 +40,7 @@ class invincibility final : public star_power {
         move_to(who->x, who->y);
 
         tovan* hero = player();
-        depth = hero ? puff_depth : in_pipe_depth;
+        depth = hero ? puff_depth : in_pipe_depth - 1;
         if (hero) hero->invincible = protection::star;
     }
 

@@ -1,5 +1,6 @@
 // The tail spin of the leaf and fesker forms, and the fesker's statue.
 
+#include "core/effects/blinking.h"
 #include "core/effects/hit_areas.h"
 #include "core/player/overlay.h"
 #include "platform/engine/catalogue.h"
@@ -36,11 +37,9 @@ class spinner final : public player_overlay {
 };
 
 /// Nothing hurts him while he keeps the action key and Down held, up to a limit that it blinks to warn of.
-class statue final : public player_overlay {
-    static constexpr int smoke_steps = 8, steady_steps = 90, longest_steps = 120, blink_steps = 2;
-    static constexpr double faint = 0.4;
+class statue final : public blinking<player_overlay> {
+    static constexpr int smoke_steps = 8, steady_steps = 90, longest_steps = 120, flicker_steps = 2;
 
-    timer blinks{this, &statue::blink};
     timer crumbles{this, &statue::destroy};
     timer appears{this, &statue::appear};
 
@@ -48,6 +47,7 @@ class statue final : public player_overlay {
         take_over({.hide = true, .control = true, .protect = true});
         if (tovan* hero = player()) hero->hspeed = hero->vspeed = 0;
         transform();
+        blink_steps = flicker_steps;
         blinks.set(steady_steps);
         crumbles.set(longest_steps);
         appears.set(smoke_steps);
@@ -73,10 +73,6 @@ class statue final : public player_overlay {
     }
 
     void appear() { visible = true; }
-    void blink() {
-        alpha = alpha == 1 ? faint : 1;
-        blinks.set(blink_steps);
-    }
 
     void draw() override { draw_as_player(sprite(), frame); }
 };

@@ -16,6 +16,8 @@ public:
 
 class star_power : public actor {
 public:
+    static constexpr int full_steps = 1000;
+
     virtual void set_steps_left(int steps) = 0;
 };
 

@@ -254,7 +254,7 @@ class minibomb final : public physicsparent {
     }
 
     void explode() {
-        spawn(kind::explosion, x + 4, y + 3);
+        spawn(kind::explosion, x + 4, y + 3).set_sprite(spr_explosion_centred);
         destroy();
     }
 };

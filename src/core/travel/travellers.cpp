@@ -23,7 +23,7 @@ void journey::draw_item(double centre_x, double bottom_y) const {
 tovan& turn_into_player(traveller& guise, point at) {
     tovan& hero = guise.spawn(kind::tovan, at.x, at.y);
     hero.direct = guise.direct;
-    hero.holding = guise.holding;
+    hero.holding = hero.mounted() ? hands::riding : guise.holding;
     guise.destroy();
     return hero;
 }
@@ -136,10 +136,10 @@ void launch_to_room(tovan& hero, room_id destination) {
 }
 
 void add_travellers(catalogue& kinds) {
-    kinds.add<jumpspawn>(kind::jumpspawn).depth(-5);
-    kinds.add<warpnoteblock>(kind::warpnoteblock).depth(-5);
-    kinds.add<vinespawn>(kind::vinespawn).depth(-5);
-    kinds.add<doortovan>(kind::doortovan).depth(-5);
+    kinds.add<jumpspawn>(kind::jumpspawn).depth(figure::usual_depth);
+    kinds.add<warpnoteblock>(kind::warpnoteblock).depth(figure::usual_depth);
+    kinds.add<vinespawn>(kind::vinespawn).depth(figure::usual_depth);
+    kinds.add<doortovan>(kind::doortovan).depth(figure::usual_depth);
 }
 
 }  // namespace game

@@ -4,6 +4,11 @@
 
 namespace game {
 
+/// Behind the terrain, for a `warptovan` and his mount.
+inline constexpr int in_pipe_depth = 11;
+/// Pixels per step of a `warptovan` while none of him shows.
+inline constexpr double hidden_pipe_speed = 3;
+
 /// What the travellers' own classes have in common.
 class journey : public traveller {
 protected:

@@ -12,8 +12,8 @@ namespace {
 
 /// The player in a pipe. He goes through anything solid, steered by direction markers, until he is out in the open.
 class warptovan final : public journey {
-    static constexpr double open_speed = 1, hidden_speed = 3, shot_speed = 4;  // pixels per step
-    static constexpr double shot_gravity = 0.25;                               // pixels per step, per step
+    static constexpr double open_speed = 1, shot_speed = 4;  // pixels per step
+    static constexpr double shot_gravity = 0.25;             // pixels per step, per step
     static constexpr int entering_steps = 10, upward_fuse = 16, diagonal_fuse = 30, straight_flight_steps = 30;
     static constexpr int track_grid = 8;  // pixels
 
@@ -63,8 +63,8 @@ class warptovan final : public journey {
             return meets(spot(corner_x, top()), kind::solid) && meets(spot(corner_x, bottom()), kind::solid);
         };
         visible = !buried(left()) || !buried(right());
-        if (visible && speed() == hidden_speed) play(snd_warp);
-        set_speed(visible ? open_speed : hidden_speed);
+        if (visible && speed() == hidden_pipe_speed) play(snd_warp);
+        set_speed(visible ? open_speed : hidden_pipe_speed);
     }
 
     void arrive() {
@@ -130,6 +130,8 @@ class warptovan final : public journey {
 
 }  // namespace
 
-void add_pipe_traveller(catalogue& kinds) { kinds.add<warptovan>(kind::warptovan).mask(spr_travelmask).depth(11); }
+void add_pipe_traveller(catalogue& kinds) {
+    kinds.add<warptovan>(kind::warptovan).mask(spr_travelmask).depth(in_pipe_depth);
+}
 
 }  // namespace game

@@ -14,7 +14,8 @@ namespace game {
 namespace {
 
 constexpr double drift_speed = 0.5, rises_through_slopes = -0.8;  // pixels per step
-constexpr int inset = 8;                                          // of the content, in pixels
+constexpr int least_height = 27;  // pixels above a platform from which it still lands on it
+constexpr int inset = 8;          // of the content, in pixels
 
 class bubble_coin final : public floating_bubble {
     void release(double at_x, double at_y) override { spawn_in_step(*this, kind::coin, at_x, at_y); }
@@ -60,7 +61,7 @@ void floating_bubble::touch_slope() {
 }
 
 void floating_bubble::touch_top(instance& platform) {
-    if (vspeed > 0 && y < platform.y - 27) pop();
+    if (vspeed > 0 && y < platform.y - least_height) pop();
 }
 
 void add_bubbles(catalogue& kinds) {
