@@ -14,9 +14,12 @@ namespace {
 
 /// Calls the conjurer into the right and the left half of the view by turns.
 class magiturvel final : public actor, public player_range {
+public:
+    int side = 1;  ///< the half of the view that he appears in next
+
+private:
     static constexpr int first_wait = 200, steps_between = 400;
 
-    int side = 1;
     timer due{this, &magiturvel::summon};
 
     void create() override {
@@ -107,7 +110,7 @@ class magic final : public plain_hazard {
 }  // namespace
 
 void add_magiturvel(catalogue& kinds) {
-    with_range(kinds.add<magiturvel>(kind::magiturvel).invisible());
+    with_range(kinds.add<magiturvel>(kind::magiturvel).invisible().setting("ready", &magiturvel::side));
     kinds.add<magiturvel2>(kind::magiturvel2).sprite(spr_magiturvel).counts_as(kind::enemyparent);
     kinds.add<magic>(kind::magic).sprite(spr_magic).depth(-2);
 }

@@ -167,6 +167,16 @@ class block_view final : public blockparent {
 public:
     block_view() { frame_speed = 1.0 / steps_per_picture; }
 
+    /// Puts that many more to its right, each stopped on the picture after its neighbour's.
+    void line_up(int copies) {
+        constexpr int spacing = 32;  // pixels
+        for (int place = 1; place <= copies; ++place) {
+            instance& copy = spawn(kind::block_view, x + place * spacing, y);
+            copy.frame = frame + place;
+            copy.frame_speed = 0;
+        }
+    }
+
 private:
     static constexpr int steps_per_picture = 16;
     static constexpr int form_items = form_count - 1, mounts = 8;
@@ -231,7 +241,7 @@ void add_item_blocks(catalogue& kinds) {
     for (const auto& type : large_block_types) add_block<large_block>(kinds, type.kind, spr_largeblock, &type);
     add_block<messageblock>(kinds, kind::messageblock, spr_messageblock).setting("varmsg", &messageblock::varmsg);
     add_block<block_vombel>(kinds, kind::block_vombel, spr_block_vombel);
-    add_block<block_view>(kinds, kind::block_view, spr_block_view);
+    add_block<block_view>(kinds, kind::block_view, spr_block_view).setting("stopped_copies", &block_view::line_up);
 }
 
 }  // namespace game
