@@ -80,6 +80,7 @@ bool pilot::travel(destination goal) {
     for (int idle_plans = 0; idle_plans < most_idle_plans && scene_.here().step_number() < deadline;) {
         if (hero() && goal.reached_by(*hero())) return true;
         settle();
+        wait_out_crusher();
         if (&scene_.here().room() != room || !hero()) return !goal.standing;
         if (goal.reached_by(*hero())) return true;
 
@@ -140,7 +141,9 @@ bool pilot::take(kind_id exit, point placed_at) {
     const way_in& way = found == ways_in.end() ? by_door : *found;
     const point feet{placed_at.x + way.feet.x, placed_at.y + way.feet.y};
     for (int tries = 0; tries < 5; ++tries) {
-        if (!(way.jumps ? reach(spot(feet.x, placed_at.y + 20)) : go_to(feet.x, feet.y))) return false;
+        const bool there = way.jumps ? reach(spot(feet.x, placed_at.y + 20)) : go_to(feet.x, feet.y);
+        if (scene_.count(kind::warptovan) > 0) return wait_for_player();  // he has walked straight in
+        if (!there) return false;
         scene_.hold(way.key);
         const bool gone = wait_until([&] { return !hero(); }, 40);
         scene_.release(way.key);
@@ -149,10 +152,30 @@ bool pilot::take(kind_id exit, point placed_at) {
     return false;
 }
 
+const instance* pilot::nearest(kind_id thing) {
+    const instance* found = nullptr;
+    const auto away = [&](const instance& each) { return hero() ? distance(each.position(), hero()->position()) : 0; };
+    for (const instance& each : scene_.here().instances().of_kind(thing)) {
+        if (!found || away(each) < away(*found)) found = &each;
+    }
+    return found;
+}
+
+/// Grace is no help against the crusher, so he sets off only when it has just gone up again.
+void pilot::wait_out_crusher() {
+    const handle weight = scene_.here().instances().first(kind_id{"crusher"});
+    if (!weight || !hero()) return;
+    if (hero()->x > scene_.here().view().x + scene_.here().view().width / 2 + 16) return;  // already under it
+    hold_only({});
+    const auto rising = [&] { return !weight || weight->y < weight->yprevious(); };
+    (void)(wait_until(rising) && wait_until([&] { return !rising(); }));
+    settle();
+}
+
 bool pilot::pick_up(kind_id thing) {
     holding_ = true;
     for (int tries = 0; tries < 10; ++tries) {
-        const instance* found = scene_.here().instances().first(thing);
+        const instance* found = nearest(thing);
         if (!found || !reach(found->bounds().grown(-4))) break;
         step(2);
         if (hero() && hero()->holding == hands::holding) return true;

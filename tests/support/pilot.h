@@ -22,6 +22,8 @@ public:
     /// Walks into something that can be held, and keeps hold of it from then on.
     [[nodiscard]] bool pick_up(kind_id thing);
     void let_go();
+    /// Brings him to stand or swim, on a cloud if need be.
+    void settle();
 
     void step(int steps = 1);
     void press(key_code code, int steps = 1);
@@ -40,8 +42,8 @@ public:
 private:
     tovan* hero() { return static_cast<tovan*>(scene_.here().instances().first(kind::tovan)); }
     bool travel(destination goal);
-    /// Brings him to stand or swim, on a cloud if need be.
-    void settle();
+    void wait_out_crusher();
+    const instance* nearest(kind_id thing);
     void sidle_to(double x);
     void hold_only(keys_held keys);
 

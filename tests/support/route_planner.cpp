@@ -136,13 +136,18 @@ void route_planner::copy_terrain(world& live) {
                                      1.0 * bounds.left, 1.0 * bounds.top, 1.0 * bounds.width() / cell.width(),
                                      1.0 * bounds.height() / cell.height()});
     }
+    // A gate opens for one who comes from its proper side, and from the other he will find another way.
+    for (const instance& gate : live.instances().everyone()) {
+        if (!gate.info().name.starts_with("flippers")) continue;
+        std::erase_if(stage_.placements, [&](const placement& each) { return gate.overlaps(spot(each.x, each.y)); });
+    }
     sandbox_.here().enter(stage_);
     // The forms that only add a weapon move as the plain one does, and the copy has no use for their shots.
     const form shape = hero.shared().powerup;
     sandbox_.shared().powerup = std::ranges::count(own_ways, shape) ? shape : form::big;
 
     allowed_ = {5, -sky, stage_.size.width - 5, stage_.size.height - figure::height};
-    if (hero.exists(kind::autoscroll)) allowed_ = allowed_.clipped(live.view().bounds().grown(-8).shifted(0, -32));
+    if (hero.exists(kind::autoscroll)) allowed_ = allowed_.clipped(live.view().bounds().grown(-4).shifted(0, -32));
 }
 
 bool route_planner::can_pass(int column, int row, int down) {
