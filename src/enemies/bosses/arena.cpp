@@ -4,6 +4,7 @@
 
 #include "core/game/returntomap.h"
 #include "core/level/levelmanager.h"
+#include "core/physics/nearest.h"
 #include "core/scoring/time_tally.h"
 #include "enemies/bosses/bossparent.h"
 #include "platform/engine/catalogue.h"
@@ -153,18 +154,9 @@ class axe final : public actor {
 
     void cut() {
         play(snd_grodlem);
-        if (instance* piece = nearest_piece()) piece->as<bridge>()->give_way();
+        if (instance* piece = nearest_of(*this, kind::bridge, position())) piece->as<bridge>()->give_way();
         end_fight(*this, prize_steps);
         become(kind::smoke);
-    }
-
-    instance* nearest_piece() const {
-        const auto away = [&](const instance& piece) { return distance(position(), piece.position()); };
-        instance* nearest = nullptr;
-        for (instance& piece : all(kind::bridge)) {
-            if (!nearest || away(piece) < away(*nearest)) nearest = &piece;
-        }
-        return nearest;
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "enemies/bosses/magic.h"
 
+#include "enemies/habits/diagonal_bouncing.h"
 #include "enemies/protocols/enemyparent.h"
 #include "platform/engine/catalogue.h"
 
@@ -27,20 +28,7 @@ class magicring final : public plain_hazard {
         ends.set(life_steps);
     }
 
-    void step() override {
-        const box ahead = column((hspeed > 0 ? right() : left()) + hspeed, top(), bottom());
-        if (meets(ahead, kind::solid)) hspeed = -hspeed;
-
-        const bool falling = vspeed > 0;
-        const box beyond = row((falling ? bottom() : top()) + vspeed, left(), right());
-        if (meets(beyond, falling ? kind::solidtop : kind::solid)) vspeed = -vspeed;
-
-        if (vspeed > 0 && touching(kind::slopeparent, hspeed, vspeed)) {
-            hspeed = -hspeed;
-            vspeed = -vspeed;
-        }
-    }
-
+    void step() override { bounce_off_terrain(*this); }
     void fade() { become(kind::smoke); }
 };
 

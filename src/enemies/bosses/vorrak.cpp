@@ -6,6 +6,7 @@
 #include "core/physics/footing.h"
 #include "core/protocols/plain_hazard.h"
 #include "enemies/bosses/bossparent.h"
+#include "enemies/habits/placement.h"
 #include "platform/engine/catalogue.h"
 
 #include "names/sounds.h"
@@ -16,13 +17,11 @@ namespace {
 
 constexpr int cell = 16;
 
-double on_grid(double coordinate) { return std::round(coordinate / cell) * cell; }
-
 /// His pictures face left, so `direct` is 1 while he looks left. He has no body physics and passes through walls.
 class vorrak final : public bossparent {
 public:
     vorrak() : bossparent(landing::unstompable) {
-        hitpoints = 99;
+        hitpoints = 99;  // never worn down
         direct = 1;
     }
 
@@ -44,6 +43,7 @@ private:
     static constexpr int hop_steps = 40, steps_between_hops = 10;
     static constexpr int first_breath_steps = 60, breath_pose_steps = 7, steps_between_breaths = 50;
     static constexpr int attack_steps = 200, hover_steps = 10, smash_steps = 2, pause_steps = 20;
+    static constexpr int hop_retry_steps = 3, breath_retry_steps = 5, attack_retry_steps = 2;  // while he is busy
     static constexpr int ceiling_y = 16, looks_round = 3;
 
     phase now = phase::standing;
@@ -126,7 +126,7 @@ private:
     }
 
     void try_hop() {
-        if (now != phase::standing) return next_hop.set(3);
+        if (now != phase::standing) return next_hop.set(hop_retry_steps);
         enter(phase::hopping, hopping);
         hop(hop_speed);
         hop_ends.set(hop_steps);
@@ -138,7 +138,7 @@ private:
     }
 
     void try_breath() {
-        if (now != phase::standing) return next_breath.set(5);
+        if (now != phase::standing) return next_breath.set(breath_retry_steps);
         enter(phase::breathing, inhaling);
         roars.set(breath_pose_steps);
     }
@@ -158,18 +158,18 @@ private:
     // The attack from the ceiling
 
     void try_attack() {
-        if (now != phase::standing || !player()) return next_attack.set(2);
+        if (now != phase::standing || !player()) return next_attack.set(attack_retry_steps);
         enter(phase::rising, upright);
         y -= 1;
         face_player();
-        point target{on_grid(player()->x), ceiling_y};
+        point target{nearest_cell(player()->x), ceiling_y};
         if (touching(kind::solid, target.x - x, target.y - y)) target.x += x > target.x ? cell : -cell;
         set_motion(flight_speed, direction_to(position(), target));
     }
 
     void settle() {
         hspeed = vspeed = 0;
-        move_to(on_grid(x), on_grid(y));
+        move_to(nearest_cell(x), nearest_cell(y));
     }
 
     void drop() {

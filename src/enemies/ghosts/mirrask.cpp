@@ -3,6 +3,7 @@
 #include "core/carrying/carrying.h"
 #include "core/level/levelmanager.h"
 #include "core/mounts/ridden_mount.h"
+#include "core/physics/nearest.h"
 #include "enemies/protocols/enemyparent.h"
 #include "platform/engine/catalogue.h"
 
@@ -27,7 +28,7 @@ class mirrask final : public enemyparent {
         hardness = armour::intangible;
         stomp = landing::no_contact;
         frame_speed = walking_pace;
-        mykey = key_nearest_to(position());
+        mykey = nearest_of(*this, a_key, position());
         if (!mykey) return destroy();
         home = mykey->position();
     }
@@ -63,7 +64,7 @@ class mirrask final : public enemyparent {
 
     void chase_dinosaur() {
         if (const instance* thief = dinosaur_with_key()) return steer_to(*thief);
-        mykey = key_nearest_to(manager() ? manager()->position() : position());
+        mykey = nearest_of(*this, a_key, manager() ? manager()->position() : position());
         chasemode = quarry::key;
     }
 
@@ -96,14 +97,6 @@ class mirrask final : public enemyparent {
     const instance* dinosaur_with_key() const {
         const mount_base* runner = first(kind::dunmo);
         return runner && runner->inmouth() == kind::key ? runner : nullptr;
-    }
-
-    holdparent* key_nearest_to(point place) const {
-        holdparent* nearest = nullptr;
-        for (holdparent& each : all(a_key)) {
-            if (!nearest || distance(place, each.position()) < distance(place, nearest->position())) nearest = &each;
-        }
-        return nearest;
     }
 };
 

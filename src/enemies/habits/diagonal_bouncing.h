@@ -14,7 +14,7 @@ inline void start_diagonally(enemy& ball) {
 }
 
 /// Once a step. It rises through platforms, and a slope sends it back the way it came.
-inline void bounce_diagonally(enemy& ball) {
+inline void bounce_off_terrain(actor& ball) {
     const int front = ball.hspeed > 0 ? ball.right() : ball.left();
     if (ball.meets(column(front + ball.hspeed, ball.top(), ball.bottom()), kind::solid)) ball.hspeed = -ball.hspeed;
 
@@ -26,6 +26,11 @@ inline void bounce_diagonally(enemy& ball) {
         ball.hspeed = -ball.hspeed;
         ball.vspeed = -ball.vspeed;
     }
+}
+
+/// The same for an enemy, which faces the way it flies.
+inline void bounce_diagonally(enemy& ball) {
+    bounce_off_terrain(ball);
     ball.direct = ball.hspeed > 0 ? 1 : -1;
 }
 

@@ -45,11 +45,6 @@ class grinder final : public saw_wheel {
     void wake() override {
         if (hspeed == 0) hspeed = rolling_speed * side_of_player();
     }
-
-    /// Or it would be heard from the bottom of a pit for ever.
-    void outside_room() override {
-        if (below_room()) destroy();
-    }
 };
 
 /// Swings between direction markers, through whatever lies between.
