@@ -13,4 +13,12 @@ private:
     touch meets_player{this, kind::tovan, &plain_hazard::hurt};
 };
 
+/// One that is gone once it has left the view.
+class passing_hazard : public plain_hazard {
+protected:
+    void step() override {
+        if (outside_view()) destroy();
+    }
+};
+
 }  // namespace game

@@ -120,7 +120,7 @@ private:
     }
 };
 
-class hulgat_fire final : public plain_hazard {
+class hulgat_fire final : public passing_hazard {
     static constexpr double flight_speed = 2;  // pixels per step
 
     void create() override {
@@ -128,10 +128,6 @@ class hulgat_fire final : public plain_hazard {
         set_motion(flight_speed, hero ? direction_to(position(), hero->position()) : random().below(360));
         frame_speed = 0.15;
         if (hspeed > 0) xscale = -1;
-    }
-
-    void step() override {
-        if (outside_view()) destroy();
     }
 };
 

@@ -213,7 +213,7 @@ class vorrakbrick final : public actor {
 };
 
 /// Comes down toward the player's side, and then runs along the floor.
-class vorrakfire final : public plain_hazard {
+class vorrakfire final : public passing_hazard {
     int direct = -1;
     touch meets_floor{this, kind::solidtop, &vorrakfire::land};
 
@@ -229,10 +229,6 @@ class vorrakfire final : public plain_hazard {
         y = floor.y - cell;
         vspeed = 0;
         set_sprite(spr_vorrakfire);
-    }
-
-    void step() override {
-        if (outside_view()) destroy();
     }
 
     void draw() override { draw_facing(direct); }

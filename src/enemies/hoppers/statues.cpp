@@ -27,14 +27,10 @@ class vorrakstatue final : public actor {
     }
 };
 
-class vorrakstatue_fire final : public plain_hazard {
+class vorrakstatue_fire final : public passing_hazard {
     void create() override {
         hspeed = -1;
         frame_speed = 0.15;
-    }
-
-    void step() override {
-        if (outside_view()) destroy();
     }
 };
 

@@ -165,7 +165,7 @@ private:
     }
 };
 
-class plantfire final : public plain_hazard {
+class plantfire final : public passing_hazard {
     static constexpr int steps_in_mouth = 8;
     timer leaves_mouth{this, &plantfire::come_to_front};
 
@@ -175,10 +175,6 @@ class plantfire final : public plain_hazard {
     }
 
     void come_to_front() { depth = 0; }
-
-    void step() override {
-        if (outside_view()) destroy();
-    }
 
     void hurt(tovan& hero) override {
         hero.takehit();

@@ -95,15 +95,11 @@ class magiturvel2 final : public facing_enemy {
     }
 };
 
-class magic final : public plain_hazard {
+class magic final : public passing_hazard {
     void create() override {
         if (!player()) return destroy();
         set_motion(1, direction_to(position(), player()->position()));
         frame_speed = 0.3;
-    }
-
-    void step() override {
-        if (outside_view()) destroy();
     }
 };
 

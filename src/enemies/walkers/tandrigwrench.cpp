@@ -65,15 +65,11 @@ class tandrigwrench final : public enemyparent {
     }
 };
 
-class wrench final : public plain_hazard {
+class wrench final : public passing_hazard {
     void create() override {
         vspeed = -1;
         gravity = 0.01;
         frame_speed = 0.5;
-    }
-
-    void step() override {
-        if (outside_view()) destroy();
     }
 };
 
