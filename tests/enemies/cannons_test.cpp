@@ -60,11 +60,12 @@ TEST(cannon, aims_by_its_place_on_the_grid_and_by_a_ceiling) {
 TEST(cannon, never_shakes_the_view_from_far_away) {
     for (const kind_id cannon : {kind::bulletkuzzan, kind::diacannon, kind::sidecannon, kind::quadcannon}) {
         scene s = on_flat_ground();
-        tovan& hero = place_onlooker(s, 100);
+        place_onlooker(s, 100);
         s.place(cannon, 800, 224);
         s.step(300);
         EXPECT_FALSE(s.heard(snd_grodlem));
-        hero.x = 700;
+        s.player().destroy();
+        place_onlooker(s, 700);
         EXPECT_TRUE(s.step_until([&] { return s.heard(snd_grodlem); }));
     }
 }
