@@ -93,7 +93,7 @@ bool pilot::travel(destination goal) {
         for (const auto& [keys, leads_to, attempt] : way) {
             hold_only(keys);
             step();
-            if (!hero() || goal.reached_by(*hero())) break;
+            if (!hero() || goal.reached_by(*hero()) || crusher_threatens()) break;
             if (distance(hero()->position(), leads_to) > off_course) {
                 planner.blame(attempt);
                 break;
@@ -161,10 +161,21 @@ const instance* pilot::nearest(kind_id thing) {
     return found;
 }
 
+/// A floor that gives way is no place to wait.
+bool pilot::can_wait() { return hero() && !hero()->touching(kind_id{"donut"}, 0, 2); }
+
+/// It is out ahead of him, and he has ground to stop on.
+bool pilot::crusher_threatens() {
+    constexpr int stroke = 192;  // pixels above the place where it lands
+    const instance* weight = scene_.here().instances().first(kind_id{"crusher"});
+    return weight && weight->y > weight->ystart - stroke && hero()->right() < weight->left() && hero()->on_ground() &&
+           can_wait();
+}
+
 /// Grace is no help against the crusher, so he sets off only when it has just gone up again.
 void pilot::wait_out_crusher() {
     const handle weight = scene_.here().instances().first(kind_id{"crusher"});
-    if (!weight || !hero()) return;
+    if (!weight || !can_wait()) return;
     if (hero()->x > scene_.here().view().x + scene_.here().view().width / 2 + 16) return;  // already under it
     hold_only({});
     const auto rising = [&] { return !weight || weight->y < weight->yprevious(); };

@@ -42,6 +42,8 @@ public:
 private:
     tovan* hero() { return static_cast<tovan*>(scene_.here().instances().first(kind::tovan)); }
     bool travel(destination goal);
+    bool can_wait();
+    bool crusher_threatens();
     void wait_out_crusher();
     const instance* nearest(kind_id thing);
     void sidle_to(double x);

@@ -172,8 +172,14 @@ void add_cannons(catalogue& kinds) {
 
     kinds.add<diacannon>(kind::diacannon).sprite(spr_diacannon).depth(before_their_shots);
     kinds.add<bombcannon>(kind::bombcannon).sprite(spr_bombcannon).depth(before_their_shots);
-    kinds.add<sidecannon>(kind::sidecannon).sprite(spr_sidecannon).depth(before_their_shots).counts_as(kind::deactivation);
-    kinds.add<quadcannon>(kind::quadcannon).sprite(spr_quadcannon).depth(before_their_shots).counts_as(kind::deactivation);
+    kinds.add<sidecannon>(kind::sidecannon)
+        .sprite(spr_sidecannon)
+        .depth(before_their_shots)
+        .counts_as(kind::deactivation);
+    kinds.add<quadcannon>(kind::quadcannon)
+        .sprite(spr_quadcannon)
+        .depth(before_their_shots)
+        .counts_as(kind::deactivation);
 }
 
 }  // namespace game
