@@ -55,7 +55,8 @@ void sixteen_times_the_room(benchmark::State& state, const content* loaded) {
     state.counters["ratio"] = large_seconds / small_seconds;
 }
 
-/// Runs and jumps to the right. The time is that of a step; painting its picture is counted apart.
+/// Runs and jumps to the right. The time is that of a step; painting its picture is counted apart, and entering
+/// the room counts toward the worst step.
 void play_room(benchmark::State& state, const content* loaded, const room_info* room) {
     constexpr int steps_per_jump = 40;
     harness game(*loaded);
@@ -64,7 +65,9 @@ void play_room(benchmark::State& state, const content* loaded, const room_info* 
     image frame;
     double stepping = 0, worst_step = 0, painting = 0;
     for (int steps = 0; [[maybe_unused]] auto turn : state) {
-        if (&game.here().room() != room) game.here().enter(*room);
+        if (&game.here().room() != room) {
+            worst_step = std::max(worst_step, seconds_for([&] { game.here().enter(*room); }));
+        }
         ++steps % steps_per_jump == 0 ? game.release(keys::jump) : game.hold(keys::jump);
 
         const double step = seconds_for([&] { game.step(); });
