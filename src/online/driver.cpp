@@ -1,6 +1,6 @@
 // The game's link to the online service, and the figure that shows the other player.
 
-#include "core/actor.h"
+#include "core/mounts/shoes.h"
 #include "online/kinds.h"
 #include "platform/engine/catalogue.h"
 #include "platform/net/online_service.h"
@@ -11,6 +11,19 @@
 namespace game {
 
 namespace {
+
+/// A byte for each field. The form counts from 1, so that 0 is a player on foot.
+std::uint32_t as_outfit(const std::optional<shod_picture>& shod) {
+    if (!shod) return 0;
+    return (static_cast<int>(shod->rider) + 1) | static_cast<int>(shod->colour) << 8 | shod->frame << 16 |
+           shod->hop << 24;
+}
+
+std::optional<shod_picture> from_outfit(std::uint32_t outfit) {
+    const auto byte = [&](int index) { return static_cast<std::uint8_t>(outfit >> 8 * index); };
+    if (byte(0) == 0 || byte(0) > form_count || byte(1) >= talent_count) return std::nullopt;
+    return shod_picture{form{byte(0) - 1}, talent{byte(1)}, byte(2), byte(3)};
+}
 
 /// Starts the service's client, and gives it its turn in every step of every room.
 class onlinedriver final : public actor {
@@ -24,6 +37,7 @@ class onlinedriver final : public actor {
             .match_room = spr_clou,
             .end_room = rm_endscreen,
             .login_room = rm_login,
+            .outfit = [this] { return as_outfit(picture_in_shoe(*this)); },
         });
     }
 
@@ -33,7 +47,12 @@ class onlinedriver final : public actor {
 };
 
 /// The client moves and dresses it.
-class other_player final : public actor, public avatar {};
+class other_player final : public actor, public avatar {
+    void draw() override {
+        const auto shod = from_outfit(outfit);
+        shod ? shod->draw(screen(), position(), {.xscale = xscale, .alpha = alpha}) : draw_self();
+    }
+};
 
 /// A figure for trying the connection out: it darts about under the arrow keys.
 class test_player final : public actor {

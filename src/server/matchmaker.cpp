@@ -29,7 +29,9 @@ void matchmaker::wait(player& who, clock::time_point now) {
 }
 
 void matchmaker::leave(player& who, clock::time_point now) {
-    std::erase_if(waiting_, [&](const auto& entry) { return entry.second == &who; });
+    if (const auto place = waiting_.find(who.game_version); place != waiting_.end() && place->second == &who) {
+        waiting_.erase(place);
+    }
     if (!who.partner) return;
 
     player& other = *std::exchange(who.partner, nullptr);

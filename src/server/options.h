@@ -27,6 +27,8 @@ struct options {
 
     milliseconds countdown = std::chrono::seconds{5};
     milliseconds match_length = std::chrono::seconds{120};
+    /// By which those two pass. Any thread may ask it.
+    std::function<clock::time_point()> match_clock = clock::now;
 
     int max_players = 4000;
     int max_per_address = 16;  ///< connections

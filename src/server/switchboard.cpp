@@ -120,19 +120,19 @@ void switchboard::finish_login(std::uint32_t id, const std::string& name, login_
 
 bool switchboard::handle(caller& who, const wire::seek& wish) {
     if (who.now != stage::logged_in || !who.questions.take(clock::now())) return false;
-    matches_.seek(who, wish, clock::now());
+    matches_.seek(who, wish, options_.match_clock());
     return true;
 }
 
 bool switchboard::handle(caller& who, const wire::leave&) {
     if (who.now != stage::logged_in) return false;
-    matches_.leave(who, clock::now());
+    matches_.leave(who, options_.match_clock());
     return true;
 }
 
 void switchboard::log_out(caller& who) {
     if (std::exchange(who.now, stage::dismissed) != stage::logged_in) return;
-    matches_.leave(who, clock::now());
+    matches_.leave(who, options_.match_clock());
     names_in_use_.erase(folded(who.name));
     options_.log(who.name + " left");
 }
@@ -154,7 +154,7 @@ void switchboard::hang_up(caller& who, wire::link_end reason) {
 
 void switchboard::tick() {
     const std::unique_lock lock{mutex_};
-    matches_.tick(clock::now());
+    matches_.tick(options_.match_clock());
 }
 
 void switchboard::throw_out(const ban_list& bans) {

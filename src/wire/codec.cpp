@@ -22,11 +22,12 @@ void write(const pose& m, Envelope& envelope) {
     out.set_alpha(m.alpha);
     out.set_angle(m.angle);
     out.set_tint(m.tint);
+    out.set_outfit(m.outfit);
 }
 
 pose read(const proto::Pose& in) {
     return {in.room(),        in.sprite(), in.x(),      in.y(),     in.direction(), in.speed(), in.frame(),
-            in.frame_speed(), in.xscale(), in.yscale(), in.alpha(), in.angle(),     in.tint()};
+            in.frame_speed(), in.xscale(), in.yscale(), in.alpha(), in.angle(),     in.tint(),  in.outfit()};
 }
 
 template <class Envelope>

@@ -55,6 +55,7 @@ struct pose {
     float x = 0, y = 0, direction = 0, speed = 0;
     float frame = 0, frame_speed = 0, xscale = 1, yscale = 1, alpha = 1, angle = 0;
     std::uint32_t tint = 0xFFFFFF;
+    std::uint32_t outfit = 0;  ///< whatever else the game needs to draw him; it must check this itself
 };
 
 /// An instance for the partner to create. Never lost or reordered.

@@ -11,11 +11,10 @@
 #include <vector>
 
 #include <asio.hpp>
-#include <asio/ssl.hpp>
 #include <sys/resource.h>
 
-#include "wire/fingerprint.h"
 #include "wire/framing.h"
+#include "wire/tls_session.h"
 
 namespace wire {
 namespace {
@@ -38,13 +37,13 @@ public:
     tls_link(tcp_socket socket, link_rules rules)
         : thread_(socket.get_executor()), socket_(std::move(socket)), rules_(rules), incoming_(rules.incoming) {}
 
-    void answer(std::shared_ptr<asio::ssl::context> tls, link_events events) {
+    void answer(tls_settings tls, link_events events) {
         sends_heartbeats_ = true;
         events_ = std::move(events);
         asio::post(thread_, [this, self = shared_from_this(), tls] {
             give_up_in(rules_.greeting_time);
-            stream_.emplace(socket_, *tls);
-            shake_hands(asio::ssl::stream_base::server);
+            tls_.emplace(tls);
+            begin();
         });
     }
 
@@ -77,7 +76,7 @@ public:
             refusing_ = true;
             asio::post(thread_, [this, self = shared_from_this()] {
                 closing_ = true;
-                if (!secured_) return end(link_end::closed);
+                if (!secured()) return end(link_end::closed);
                 give_up_in(closing_time);
                 flush();
             });
@@ -112,78 +111,73 @@ private:
 
     void connect(const tcp::resolver::results_type& addresses) {
         asio::async_connect(socket_, addresses, then(link_end::unreachable, [this](const tcp::endpoint&) {
-                                if (!prepare_client()) return end(link_end::untrusted);
-                                shake_hands(asio::ssl::stream_base::client);
+                                tls_.emplace(destination_);
+                                begin();
                             }));
     }
 
-    bool prepare_client() {
-        asio::ssl::context tls{asio::ssl::context::tlsv13_client};
+    bool secured() const { return tls_ && tls_->secured(); }
+
+    void begin() {
         error_code error;
-        if (!pinned()) tls.set_default_verify_paths(error);
-        stream_.emplace(socket_, tls);
-        if (pinned()) return true;
-        SSL* session = stream_->native_handle();
-        SSL_set_verify(session, SSL_VERIFY_PEER, nullptr);
-        const char* host = destination_.host.c_str();
-        return !error && SSL_set_tlsext_host_name(session, host) && SSL_set1_host(session, host);
-    }
-
-    bool pinned() const { return !destination_.fingerprint.empty(); }
-
-    /// The handshake has proved that the peer holds the key of the certificate it showed.
-    bool shows_pinned_certificate() {
-        const X509* shown = SSL_get0_peer_certificate(stream_->native_handle());
-        return shown && fingerprint_of(*shown) == destination_.fingerprint;
-    }
-
-    void shake_hands(asio::ssl::stream_base::handshake_type side) {
-        SSL_clear_mode(stream_->native_handle(), SSL_MODE_RELEASE_BUFFERS);  // they are needed in every step
-        error_code ignored;
-        socket_.set_option(tcp::no_delay{true}, ignored);
-        stream_->async_handshake(side, [this, self = shared_from_this()](error_code error) {
-            if (ended_) return;
-            if (error) {
-                const bool verified = SSL_get_verify_result(stream_->native_handle()) == X509_V_OK;
-                return end(verified ? link_end::unreachable : link_end::untrusted);
-            }
-            if (pinned() && !shows_pinned_certificate()) return end(link_end::untrusted);
-            secured_ = true;
-            read();
-            flush();
-        });
+        socket_.set_option(tcp::no_delay{true}, error);
+        socket_.non_blocking(true, error);
+        if (error) return end(link_end::unreachable);
+        take_bytes({});
     }
 
     void read() {
-        stream_->async_read_some(asio::buffer(read_buffer_), then(link_end::closed, [this](std::size_t size) {
-                                     heard_ = clock::now();
-                                     const auto take = [this](std::string_view frame) { return take_frame(frame); };
-                                     if (!frames_.feed({read_buffer_.data(), size}, take))
-                                         return end(link_end::overrun);
-                                     read();
-                                 }));
+        socket_.async_read_some(asio::buffer(read_buffer_), then(loss(), [this](std::size_t size) {
+                                    take_bytes({read_buffer_.data(), size});
+                                }));
     }
 
-    bool take_frame(std::string_view message) {
-        if (!incoming_.take(heard_)) return false;
-        if (closing_) return true;
+    /// What it means when the connection breaks now.
+    link_end loss() const { return secured() ? link_end::closed : link_end::unreachable; }
+
+    void take_bytes(std::string_view bytes) {
+        const bool was_secured = secured();
+        plain_.clear();
+        const auto over = tls_->receive(bytes, plain_);
+        const auto now = clock::now();
+        if (!plain_.empty()) {
+            silent_for_ = {};
+        } else if (!incoming_.take(now)) {  // records that say nothing can be a flood too
+            return end(link_end::overrun);
+        }
+
+        const auto take = [&](std::string_view frame) {
+            if (!incoming_.take(now)) return false;
+            take_frame(frame);
+            return true;
+        };
+        if (!frames_.feed(plain_, take)) return end(link_end::overrun);
+        if (over) return end(*over);
+        if (tls_->output.size() > rules_.backlog) return end(link_end::overrun);
+        if (!was_secured) flush();
+        if (!ended_) read();
+    }
+
+    void take_frame(std::string_view message) {
+        if (closing_) return;
         if (message.empty()) {
             if (!sends_heartbeats_) send({});
-            return true;
+            return;
         }
         if (!std::exchange(greeted_, true)) keep_watch();
         events_.received(message);
-        return true;
     }
 
     void give_up_in(milliseconds delay) {
         after(watch_, delay, [this] { end(closing_ ? link_end::closed : link_end::timed_out); });
     }
 
+    /// Silence is counted in rounds and not by the clock, so that a stall on this side is not blamed on the peer.
     void keep_watch() {
-        after(watch_, std::min(rules_.silence / 4, slowest_heartbeat), [this] {
+        const milliseconds round = std::min(rules_.silence / 4, slowest_heartbeat);
+        after(watch_, round, [this, round] {
             if (closing_) return;
-            if (clock::now() - heard_ > rules_.silence) return end(link_end::timed_out);
+            if ((silent_for_ += round) > rules_.silence) return end(link_end::timed_out);
             if (sends_heartbeats_) send({});
             keep_watch();
         });
@@ -194,12 +188,42 @@ private:
         const std::lock_guard lock{queue_mutex_};
         if (refusing_) return;
         change();
-        if (!std::exchange(flush_due_, true)) asio::post(thread_, [this, self = shared_from_this()] { flush(); });
+        if (!std::exchange(flush_due_, true)) flush_soon();
     }
 
-    /// Everything that waits goes out in one write.
+    void flush_soon() {
+        asio::post(thread_, [this, self = shared_from_this()] { flush(); });
+    }
+
+    /// Everything that waits goes out in one write, which the system nearly always takes at once.
     void flush() {
-        if (!secured_ || writing_ || ended_) return;
+        if (!tls_ || held_up_ || ended_) return;
+        if (secured() && tls_->output.empty() && !encrypt_waiting()) return end(link_end::closed);
+        std::string& unsent = tls_->output;
+        if (unsent.empty()) {
+            if (closing_) end(link_end::closed);
+            return;
+        }
+
+        error_code error;
+        unsent.erase(0, socket_.write_some(asio::buffer(unsent), error));
+        if (error && error != asio::error::would_block) return end(loss());
+
+        const auto go_on = [this] {
+            held_up_ = false;
+            flush();
+        };
+        held_up_ = true;
+        if (!unsent.empty()) return socket_.async_wait(tcp_socket::wait_write, then(loss(), go_on));
+        if (rules_.pace > milliseconds::zero()) return after(pause_, rules_.pace, go_on);
+        held_up_ = false;
+        // What came meanwhile gets a turn of its own, so that a busy link cannot keep the thread from the others.
+        const std::lock_guard lock{queue_mutex_};
+        flush_due_ = closing_ || !waiting_.empty() || !latest_.empty();
+        if (flush_due_) flush_soon();
+    }
+
+    bool encrypt_waiting() {
         outgoing_.clear();
         {
             const std::lock_guard lock{queue_mutex_};
@@ -208,19 +232,7 @@ private:
             latest_.clear();
             flush_due_ = !outgoing_.empty();
         }
-        if (outgoing_.empty()) {
-            if (closing_) end(link_end::closed);
-            return;
-        }
-        writing_ = true;
-        asio::async_write(*stream_, asio::buffer(outgoing_), then(link_end::closed, [this](std::size_t) {
-            const auto go_on = [this] {
-                writing_ = false;
-                flush();
-            };
-            if (rules_.pace == milliseconds::zero()) return go_on();
-            after(pause_, rules_.pace, go_on);
-        }));
+        return outgoing_.empty() || tls_->send(outgoing_);
     }
 
     void end(link_end reason) {
@@ -240,7 +252,7 @@ private:
 
     // Only the link's own thread touches these.
     tcp_socket socket_;
-    std::optional<asio::ssl::stream<tcp_socket&>> stream_;
+    std::optional<tls_session> tls_;
     timer watch_{thread_}, pause_{thread_};
     const link_rules rules_;
     destination destination_;
@@ -248,23 +260,15 @@ private:
     allowance incoming_;
     frame_reader frames_;
     std::array<char, 2048> read_buffer_;
-    std::string outgoing_;
-    clock::time_point heard_;
+    std::string plain_, outgoing_;
+    milliseconds silent_for_{0};
     bool sends_heartbeats_ = false;
-    bool secured_ = false, greeted_ = false, writing_ = false, closing_ = false, ended_ = false;
+    bool greeted_ = false, held_up_ = false, closing_ = false, ended_ = false;
 
     std::mutex queue_mutex_;
     std::string waiting_, latest_;
     bool flush_due_ = false, refusing_ = false;
 };
-
-std::shared_ptr<asio::ssl::context> server_context(const identity& shown) {
-    auto tls = std::make_shared<asio::ssl::context>(asio::ssl::context::tlsv13_server);
-    tls->use_certificate_chain_file(shown.certificate);
-    tls->use_private_key_file(shown.key, asio::ssl::context::pem);
-    SSL_CTX_set_num_tickets(tls->native_handle(), 0);  // nobody resumes a connection
-    return tls;
-}
 
 /// An IPv4 caller looks the same whether the server listens on IPv4 or IPv6.
 std::string plain_address(const asio::ip::address& address) {
@@ -290,7 +294,7 @@ struct network::state {
     struct listener {
         tcp::acceptor acceptor;
         timer retry;
-        std::shared_ptr<asio::ssl::context> tls;
+        tls_settings tls;
         link_rules rules;
         admission admit;
         std::optional<tcp_socket> caller;
@@ -344,7 +348,7 @@ network::~network() { stop(); }
 std::uint16_t network::listen(const std::string& address, std::uint16_t port, const identity& shown, link_rules rules,
                               admission admit) {
     const executor thread = state_->next_thread();
-    auto tls = server_context(shown);
+    auto tls = server_tls_settings(shown);
     try {
         auto& door = state_->listeners.emplace_back(
             state::listener{tcp::acceptor{thread, tcp::endpoint{asio::ip::make_address(address), port}}, timer{thread},

@@ -1,21 +1,24 @@
 // The real server and two whole games.
 
+#include "core/protocols/message_window.h"
 #include "online/online_game.h"
+#include "server_support/peer.h"
 
 #include "names/music.h"
+#include "names/sprites/core/hero.h"
+#include "names/sprites/core/mount_items.h"
 
 namespace game {
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto idle_time_out = 1500ms;
+constexpr auto countdown = 1s, match_length = 10s;
 
-server::options with_matches_of(std::chrono::seconds length) {
+server::options short_matches() {
     server::options chosen = test::test_server::quick();
-    chosen.countdown = 1s;
-    chosen.match_length = length;
-    chosen.links.silence = idle_time_out;
+    chosen.countdown = countdown;
+    chosen.match_length = match_length;
     return chosen;
 }
 
@@ -27,7 +30,7 @@ struct duel {
     test::test_server server;
     online_game red{server}, blue{server};
 
-    explicit duel(std::chrono::seconds match_length) : server(with_matches_of(match_length)) {}
+    explicit duel(server::options chosen = short_matches()) : server(std::move(chosen)) {}
 
     void step(int steps = 1) {
         for (; steps > 0; --steps) {
@@ -61,7 +64,12 @@ struct duel {
         ASSERT_TRUE(until([&] { return red.shows("Players online: 1 / 2 Time Left: We're waiting"); }));
         blue.fill_in(kind::name, "Blue");
         blue.click_on(kind::login);
+        start_match();
+    }
+
+    void start_match() {
         ASSERT_TRUE(until([&] { return red.shows("Players online: 2 / 2 Time Left: 1s"); }));
+        server.let_pass(countdown);
         ASSERT_TRUE(both_reach(spr_clou));
     }
 
@@ -77,10 +85,26 @@ struct duel {
         step(10);
         thrower.press(keys::action);
     }
+
+    /// Red lands a hit, and it is counted by blue while red's game stands still for longer than the server lets
+    /// anybody be silent.
+    template <class Freeze>
+    void hit_while_frozen(std::chrono::milliseconds idle_time_out, Freeze freeze) {
+        const int before = red.shared().danoa;
+        throw_at(blue, red);
+        ASSERT_TRUE(red.step_until([&] { return red.count(kind::fireball) > 0; }));
+        freeze();
+        ASSERT_TRUE(until([&] { return blue.shared().danoa == before + 1; }));
+        const auto frozen_until = wire::clock::now() + idle_time_out * 3 / 2;
+        ASSERT_TRUE(until([&] { return wire::clock::now() > frozen_until; }));
+        EXPECT_EQ(red.shared().danoa, before);
+    }
 };
 
 TEST(match, counts_every_hit_once_on_both_machines_and_the_next_one_starts_afresh) {
-    duel d{10s};
+    server::options impatient = short_matches();
+    const auto idle_time_out = impatient.links.silence = 1500ms;
+    duel d{impatient};
     auto &red = d.red, &blue = d.blue;
     ASSERT_NO_FATAL_FAILURE(d.log_in());
     EXPECT_EQ(red.player().x, 96);
@@ -89,7 +113,8 @@ TEST(match, counts_every_hit_once_on_both_machines_and_the_next_one_starts_afres
     ASSERT_TRUE(d.until([&] {
         const instance& rival = red.the(kind::other_player);
         return rival.visible && rival.x == 1270 && rival.y == duel::terrace_y;
-    })) << "he is seen, shoe or not";
+    })) << "he is seen";
+    EXPECT_EQ(red.times_drawn(spr_zevrinshoe), 2);
 
     // Nobody throws from inside the shoe.
     red.hold(keys::up);
@@ -100,6 +125,7 @@ TEST(match, counts_every_hit_once_on_both_machines_and_the_next_one_starts_afres
     // The shoe takes the first hit, and the third after that is his death.
     d.throw_at(blue, red);
     ASSERT_TRUE(d.until([&] { return blue.shared().dunmo == mount::none; }));
+    ASSERT_TRUE(d.until([&] { return red.times_drawn(spr_zevrinshoe) == 0; }));
     for (const int hits : {1, 2, 3}) {
         d.throw_at(blue, red);
         ASSERT_TRUE(d.both_count(hits, 0));
@@ -107,27 +133,37 @@ TEST(match, counts_every_hit_once_on_both_machines_and_the_next_one_starts_afres
     EXPECT_EQ(blue.shared().lives, 4);
     EXPECT_EQ(blue.player().x, 1270);
 
-    // A hit lands while the thrower's game is paused for longer than the server lets anybody be silent.
-    d.throw_at(blue, red);
-    red.tap(keys::enter);
-    const auto pause_ends = wire::clock::now() + idle_time_out + 500ms;
-    ASSERT_TRUE(d.until([&] { return blue.shared().danoa == 4 && wire::clock::now() > pause_ends; }));
-    EXPECT_EQ(red.shared().danoa, 3);
+    ASSERT_NO_FATAL_FAILURE(d.hit_while_frozen(idle_time_out, [&] { red.tap(keys::enter); }));
+    ASSERT_EQ(red.count(kind::pausemenu), 1);
+    ASSERT_EQ(red.count(kind::onlinedriver), 0) << "it sleeps too";
     red.tap(keys::enter);
     ASSERT_TRUE(d.both_count(4, 0));
 
+    ASSERT_NO_FATAL_FAILURE(d.hit_while_frozen(idle_time_out, [&] { red.place(kind::messagebox, 0, 0); }));
+    ASSERT_EQ(red.count(kind::onlinedriver), 0);
+    ASSERT_TRUE(red.runs_until([&] {
+        red.press(keys::jump);
+        return red.count(kind::messagebox) == 0;
+    }));
+    ASSERT_TRUE(d.both_count(5, 0));
+
+    ASSERT_NO_FATAL_FAILURE(d.hit_while_frozen(idle_time_out, [&] { red.here().dialogs().show_message("Wait"); }));
+    EXPECT_EQ(red.read_message(), "Wait");
+    ASSERT_TRUE(d.both_count(6, 0));
+
     d.throw_at(red, blue);
-    ASSERT_TRUE(d.both_count(4, 1));
+    ASSERT_TRUE(d.both_count(6, 1));
 
     blue.press(keys::jump, 15);
     blue.step();
     blue.press(keys::jump);
     ASSERT_TRUE(d.until([&] { return red.count(kind::cloud) == 1; }));
 
+    d.server.let_pass(match_length);
     ASSERT_TRUE(d.both_reach(rm_endscreen));
     d.step();
-    EXPECT_TRUE(red.shows("shoot = 4 hurt = 1"));
-    EXPECT_TRUE(blue.shows("shoot = 1 hurt = 4"));
+    EXPECT_TRUE(red.shows("shoot = 6 hurt = 1"));
+    EXPECT_TRUE(blue.shows("shoot = 1 hurt = 6"));
 
     for (online_game* game : {&red, &blue}) {
         EXPECT_FALSE(game->playing(snd_music_hills));
@@ -136,7 +172,7 @@ TEST(match, counts_every_hit_once_on_both_machines_and_the_next_one_starts_afres
         ASSERT_TRUE(game->in_room(rm_aftermatch));
         game->tap(keys::jump);
     }
-    ASSERT_TRUE(d.both_reach(spr_clou));
+    ASSERT_NO_FATAL_FAILURE(d.start_match());
     EXPECT_EQ(red.player().x + blue.player().x, 96 + 1270);
     for (online_game* game : {&red, &blue}) {
         EXPECT_EQ(game->shared().powerup, form::fire);
@@ -146,16 +182,48 @@ TEST(match, counts_every_hit_once_on_both_machines_and_the_next_one_starts_afres
 }
 
 TEST(match, ends_for_the_one_who_is_left_behind) {
-    duel d{120s};
+    duel d;
     ASSERT_NO_FATAL_FAILURE(d.log_in());
     d.step(5);
     for (const key_code code : {keys::enter, keys::down, keys::jump}) d.blue.tap(code);
-    ASSERT_TRUE(d.until([&] { return d.red.in_room(rm_endscreen) && d.red.shows("Blue has left the match."); }));
+    ASSERT_TRUE(d.until([&] { return d.red.shows("Blue has left the match."); }));
+    ASSERT_TRUE(d.until([&] { return d.red.in_room(rm_endscreen); }));
     EXPECT_TRUE(d.blue.in_room(rm_worldmap));
 }
 
+TEST(match, outlasts_the_worst_that_a_partner_may_send) {
+    test::test_server server;
+    online_game game{server};
+    test::peer eve{server->destination(), "Eve"};
+    eve.say(wire::seek{});
+    game.fill_in(kind::name, "Ada");
+    game.tap(keys::enter);
+    ASSERT_TRUE(game.reaches(spr_clou));
+
+    for (const kind_id kind : {kind_id{kind::fireball}, {kind::teamfireball}, {kind::cloud}, {kind::levelmanager}}) {
+        for (const double place : {-100'000, 0, 200, 100'000}) {
+            for (const double speed : {-256, 0, 256}) eve.say(wire::copy{kind.hash(), place, place, 45, speed});
+        }
+    }
+    float x = 0;
+    for (const std::uint32_t outfit : {0xFFFFFFFFU, 0xFFFF0001U, 0x0401U, 0x001AU}) {
+        eve.say(wire::pose{.room = spr_clou.hash(),
+                           .sprite = spr_tovan_big_walk.hash(),
+                           .x = ++x,
+                           .frame = -10'000,
+                           .frame_speed = 10'000,
+                           .xscale = 0,
+                           .yscale = -8,
+                           .outfit = outfit});
+        ASSERT_TRUE(game.runs_until([&] { return game.the(kind::other_player).x == x; }));
+    }
+    game.step(400);
+    EXPECT_EQ(game.count(kind::levelmanager), 1);
+    EXPECT_TRUE(game.in_room(spr_clou));
+}
+
 TEST(match, leads_back_to_the_login_when_the_server_is_lost) {
-    duel d{120s};
+    duel d;
     ASSERT_NO_FATAL_FAILURE(d.log_in());
     d.server.stop();
     ASSERT_TRUE(d.both_reach(rm_endscreen));

@@ -63,6 +63,13 @@ public:
         return words;
     }
 
+    int times_drawn(sprite_id picture) {
+        return std::ranges::count_if(here().picture().commands, [&](const draw_command& each) {
+            const auto* drawn = std::get_if<sprite_command>(&each);
+            return drawn && sprite_id{drawn->sprite->name} == picture;
+        });
+    }
+
     /// Whether the last picture holds these words, blanks aside.
     bool shows(std::string words) {
         std::string text;

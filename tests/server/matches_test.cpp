@@ -1,5 +1,9 @@
+#include <future>
+#include <latch>
+
 #include <gtest/gtest.h>
 
+#include "server/certificate.h"
 #include "server_support/peer.h"
 #include "server_support/raw_socket.h"
 
@@ -44,11 +48,12 @@ TEST(lobby, counts_down_for_two_and_starts_over_when_one_leaves) {
     EXPECT_EQ(ada.next<wire::partner_joined>().name, "Bob");
     EXPECT_EQ(bob.next<wire::partner_joined>().name, "Ada");
     EXPECT_EQ(ada.next<wire::countdown>().seconds, 60);
-    EXPECT_LT(ada.next<wire::countdown>().seconds, 60);
+    server.let_pass(1s);
+    EXPECT_EQ(ada.next<wire::countdown>().seconds, 59);
 
     bob.say(wire::leave{});
     ada.next<wire::partner_left>();
-    EXPECT_TRUE(eventually([&] { return ada.next<wire::countdown>().seconds == -1; }));
+    EXPECT_EQ(ada.next<wire::countdown>().seconds, -1);
     ada.catch_up();
     EXPECT_FALSE(ada.take<wire::room_command>());
 }
@@ -70,12 +75,14 @@ TEST(match, relays_within_the_pair_only_and_copies_in_order) {
 }
 
 TEST(match, ends_on_time_still_passes_a_last_hit_on_and_can_be_played_again) {
-    auto options = test_server::quick();
-    options.match_length = 200ms;
-    test_server server{options};
+    test_server server;
     pairing players{server, "player"};
 
     for (const std::uint32_t next_ticket : {2, 3}) {
+        server.let_pass(119s);
+        players.first.catch_up();
+        EXPECT_FALSE(players.first.take<wire::room_command>());
+        server.let_pass(1s);
         EXPECT_EQ(players.first.next<wire::room_command>().room, end_room);
         EXPECT_EQ(players.second.next<wire::room_command>().room, end_room);
         players.expect_relay();
@@ -141,6 +148,47 @@ TEST(bad_peers, lose_their_connection_and_nobody_else_notices) {
     EXPECT_TRUE(eventually([&] { return server->connections() == 2; }));
 }
 
+TEST(bad_peers, one_who_never_reads_is_dropped_and_a_slow_reader_loses_nothing) {
+    const test_server lender;  // of its certificate
+    const wire::identity shown{lender.folder() / "certificate.pem", lender.folder() / "key.pem"};
+    const wire::link_rules roomy{.greeting_time = 60s, .silence = 60s, .incoming = {0, 1e9}, .backlog = 64 << 20};
+    constexpr int beyond_any_buffer = 40'000;
+    const auto numbered = [](int number) { return std::to_string(number) + std::string(500, '.'); };
+
+    for (const bool has_room : {true, false}) {
+        wire::network sending, reading;
+        std::promise<std::shared_ptr<wire::link>> caller;
+        std::promise<wire::link_end> end;
+        std::latch first_heard{1}, all_sent{1};
+        std::atomic<int> heard = 0;
+
+        const auto admit = [&](std::shared_ptr<wire::link> link, const std::string&) {
+            caller.set_value(link);
+            return wire::link_events{[](auto) {}, [&](wire::link_end reason) { end.set_value(reason); }};
+        };
+        const auto port = sending.listen("127.0.0.1", 0, shown, has_room ? roomy : test_server::quick().links, admit);
+        const auto hear = [&](std::string_view message) {
+            if (heard == 0) first_heard.count_down();
+            all_sent.wait();
+            if (message == numbered(heard)) ++heard;
+        };
+        reading.dial({"127.0.0.1", port, server::read_fingerprint(shown.certificate)}, roomy, {hear, [](auto) {}});
+
+        const auto link = caller.get_future().get();
+        link->send(numbered(0));
+        first_heard.wait();
+        for (int i = 1; i < beyond_any_buffer; ++i) link->send(numbered(i));
+        all_sent.count_down();
+        if (has_room) {
+            EXPECT_TRUE(eventually([&] { return heard == beyond_any_buffer; }));
+        } else {
+            EXPECT_EQ(end.get_future().get(), wire::link_end::overrun);
+        }
+        reading.stop();
+        sending.stop();
+    }
+}
+
 TEST(bad_peers, a_stalled_or_garbled_handshake_ends) {
     auto options = test_server::quick();
     options.links.greeting_time = 300ms;
@@ -173,7 +221,8 @@ TEST(heartbeats, keep_a_quiet_game_connected_but_not_a_dead_one) {
     peer quiet{server->destination(), "Ada"};
 
     wire::network dead;
-    const auto link = dead.dial(server->destination(), {}, {[](std::string_view) {}, [](wire::link_end) {}});
+    const auto link =
+        dead.dial(server->destination(), {.greeting_time = 60s}, {[](std::string_view) {}, [](wire::link_end) {}});
     link->send(wire::encode_for_server(wire::hello{}));
     link->send(wire::encode_for_server(wire::login{"Bob"}));
     const bool came = eventually([&] { return server.log().find("Bob logged in") != std::string::npos; });

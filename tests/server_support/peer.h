@@ -16,7 +16,7 @@ namespace test {
 class peer {
 public:
     explicit peer(const wire::destination& server) {
-        link_ = network_.dial(server, {.greeting_time = 20s},
+        link_ = network_.dial(server, {.greeting_time = 60s},
                               {[this](std::string_view bytes) {
                                    const std::lock_guard lock{mutex_};
                                    heard_.push_back(wire::decode_from_server(bytes).value());

@@ -8,13 +8,19 @@
 namespace test {
 
 server::options test_server::quick() {
-    return {.port = 0, .web_port = 0, .threads = 2, .countdown = 0s, .max_per_address = 100};
+    return {.port = 0,
+            .web_port = 0,
+            .threads = 2,
+            .countdown = 0s,
+            .max_per_address = 100,
+            .links = {.greeting_time = 60s}};
 }
 
 test_server::test_server(server::options chosen) : options_(std::move(chosen)) {
     std::string folder = std::filesystem::temp_directory_path() / "tovan-server-XXXXXX";
     if (!::mkdtemp(folder.data())) throw std::runtime_error("cannot make " + folder);
     options_.data_folder = folder;
+    options_.match_clock = [this] { return match_time_.load(); };
     options_.log = [this](std::string_view line) {
         const std::lock_guard lock{log_mutex_};
         log_.append(line) += '\n';

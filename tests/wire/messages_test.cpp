@@ -17,11 +17,11 @@ constexpr float not_a_number = std::numeric_limits<float>::quiet_NaN();
 constexpr float infinity = std::numeric_limits<float>::infinity();
 
 TEST(messages, a_pose_and_a_copy_keep_every_field) {
-    const pose sent{1, 2, 3, 4, 5, 6, 7, 8, -1, 2.5, 0.5, 12, 13};
+    const pose sent{1, 2, 3, 4, 5, 6, 7, 8, -1, 2.5, 0.5, 12, 13, 14};
     const pose p = std::get<pose>(decode_from_client(encode_for_server(sent)).value());
     EXPECT_EQ(std::tuple(p.room, p.sprite, p.x, p.y, p.direction, p.speed, p.frame), std::tuple(1, 2, 3, 4, 5, 6, 7));
-    EXPECT_EQ(std::tuple(p.frame_speed, p.xscale, p.yscale, p.alpha, p.angle, p.tint),
-              std::tuple(8, -1, 2.5, 0.5, 12, 13));
+    EXPECT_EQ(std::tuple(p.frame_speed, p.xscale, p.yscale, p.alpha, p.angle, p.tint, p.outfit),
+              std::tuple(8, -1, 2.5, 0.5, 12, 13, 14));
 
     const copy c = std::get<copy>(decode_from_server(encode_for_client(copy{9, 0.1, -0.2, 180, 3.3})).value());
     EXPECT_EQ(std::tuple(c.kind, c.x, c.y, c.direction, c.speed), std::tuple(9, 0.1, -0.2, 180, 3.3));

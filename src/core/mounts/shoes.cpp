@@ -1,7 +1,8 @@
 // The clogs, free and ridden. A free one's colour is known by its picture alone.
 
+#include "core/mounts/shoes.h"
+
 #include "core/carrying/carrying.h"
-#include "core/mounts/ridden_mount.h"
 #include "platform/engine/catalogue.h"
 
 #include "names/sounds.h"
@@ -14,6 +15,7 @@ namespace {
 /// In the order of `talent`.
 constexpr std::array<sprite_id, talent_count> shoe_sprites{spr_zevrinshoe, spr_ollemoshoe, spr_grakkashoe,
                                                            spr_siffloshoe};
+constexpr int below_rider = 16;  // pixels
 
 class getshoe final : public holdparent {
 public:
@@ -40,12 +42,16 @@ private:
 
 class zevrinshoe final : public ridden_mount {
 public:
-    zevrinshoe() : ridden_mount(mount::shoe, 16) {}
+    zevrinshoe() : ridden_mount(mount::shoe, below_rider) {}
+
+    shod_picture picture() const {
+        const int shown = exists(kind::warptovan) ? 0 : frame_index();
+        return {shared().powerup, own_talent(), static_cast<std::uint8_t>(shown), hop_heights[hop_phase]};
+    }
 
 private:
-    static constexpr std::array hop_heights{0, 1, 2, 3, 4, 5, 4, 3, 2, 1};  // pixels
+    static constexpr auto hop_heights = std::to_array<std::uint8_t>({0, 1, 2, 3, 4, 5, 4, 3, 2, 1});  // pixels
     static constexpr int steps_per_height = 2;
-    static constexpr int small_rider_lift = 5;  // pixels
 
     std::size_t hop_phase = 0;
     timer hops{this, &zevrinshoe::hop};
@@ -94,19 +100,25 @@ private:
     }
 
     void draw() override {
-        const figure* who = rider();
-        if (!who) return;
-        const double hopping_y = y - hop_heights[hop_phase];
-        const int lift = shared().powerup == form::small ? small_rider_lift : 0;
-
-        look how = who->figure_look();
-        screen().sprite(pose_sprite(shared().powerup, pose::slide), 0, x - who->direct, hopping_y - 19 - lift, how);
-        how.alpha = 1;
-        screen().sprite(sprite(), who->is(kind::warptovan) ? 0 : frame, x - 8 * who->direct, hopping_y, how);
+        if (const figure* who = rider()) picture().draw(screen(), {x, y - below_rider}, who->figure_look());
     }
 };
 
 }  // namespace
+
+void shod_picture::draw(canvas& screen, point at, look how) const {
+    constexpr int rider_lift = 19, small_rider_lift = 24;  // pixels above the clog
+    const double clog_y = at.y + below_rider - hop;
+    screen.sprite(pose_sprite(rider, pose::slide), 0, at.x - how.xscale,
+                  clog_y - (rider == form::small ? small_rider_lift : rider_lift), how);
+    how.alpha = 1;
+    screen.sprite(shoe_sprites[static_cast<int>(colour)], frame, at.x - 8 * how.xscale, clog_y, how);
+}
+
+std::optional<shod_picture> picture_in_shoe(const actor& asker) {
+    mount_base* ridden = asker.first(kind::zevrinshoe);
+    return ridden ? std::optional{ridden->as<zevrinshoe>()->picture()} : std::nullopt;
+}
 
 void add_shoes(catalogue& kinds) {
     kinds.add<getshoe>(kind::getshoe).sprite(spr_zevrinshoe).counts_as(kind::holdparent);

@@ -1,6 +1,7 @@
 #include "platform/net/avatars.h"
 
 #include "platform/engine/world.h"
+#include "platform/net/online_service.h"
 
 namespace engine {
 
@@ -59,6 +60,7 @@ void strike_pose(instance& avatar, const wire::pose& pose) {
     avatar.alpha = pose.alpha;
     avatar.angle = pose.angle;
     avatar.tint = unpacked(pose.tint);
+    if (auto* fields = avatar.as<engine::avatar>()) fields->outfit = pose.outfit;
 }
 
 }  // namespace engine

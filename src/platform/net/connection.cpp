@@ -7,8 +7,10 @@ namespace engine {
 
 namespace {
 
-/// The pace keeps a game that runs faster than real time within the server's limits.
-constexpr wire::link_rules rules{.greeting_time = wire::milliseconds{4000}, .pace = wire::milliseconds{4}};
+/// The pace keeps a game that runs faster than real time within the server's limits. The game puts up with far more
+/// messages than the server takes from a partner, or one who kept just within that limit could cost us the connection.
+constexpr wire::link_rules rules{
+    .greeting_time = wire::milliseconds{4000}, .incoming = {5000, 40'000}, .pace = wire::milliseconds{4}};
 
 /// More than the server lets a partner send in a whole match.
 constexpr std::size_t most_waiting_messages = 20'000;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,12 +17,15 @@ struct online_setup {
     std::vector<kind_id> copyable;  ///< the only kinds that may be sent, or created for a partner
     room_id match_room, end_room;
     room_id login_room;  ///< where a player in the lobby is sent when his connection is lost
+    /// Asked in every step: what the local player's sprite does not tell of his looks.
+    std::function<std::uint32_t()> outfit = [] { return 0U; };
 };
 
 /// The instance that shows another player.
 struct avatar {
     int player_id = 0;
     std::string name;
+    std::uint32_t outfit = 0;  ///< as his game gave it, unchecked
 
 protected:
     ~avatar() = default;

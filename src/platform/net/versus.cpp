@@ -50,7 +50,9 @@ void versus::before_messages() {
 void versus::after_messages() {
     game_.go_to(ordered_room_);
     if (!partner_) return;
-    server_.send(pose_of(game_, setup_.local_player));
+    wire::pose own = pose_of(game_, setup_.local_player);
+    own.outfit = setup_.outfit();
+    server_.send(own);
     show_partner();
 }
 

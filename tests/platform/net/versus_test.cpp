@@ -88,13 +88,12 @@ TEST(versus, copies_outlast_a_pause_longer_than_the_servers_patience_and_never_e
 }
 
 TEST(versus, the_end_comes_even_in_a_step_that_restarts_the_room_and_a_second_match_follows) {
-    auto options = test_server::quick();
-    options.match_length = 500ms;
-    two_games both{options};
+    two_games both;
     auto& [server, ada, bob] = both;
 
     for (int match = 0; match < 2; ++match) {
         ASSERT_TRUE(both.start_match());
+        server.let_pass(120s);
         ASSERT_TRUE(test::eventually([&] {
             ada.online->online_receive();
             ada.online->online_step();
@@ -116,8 +115,8 @@ TEST(versus, a_partner_who_goes_to_the_map_leaves_a_note_and_the_end_screen) {
     auto& [server, ada, bob] = both;
     ASSERT_TRUE(both.start_match());
     bob.enter(map_room);
+    ASSERT_TRUE(both.run_until([&] { return ada.shows("Bob has left the match."); }));
     ASSERT_TRUE(both.run_until([&] { return ada.is_in(end_room) && !bob.first(other); }));
-    EXPECT_TRUE(ada.shows("Bob has left the match."));
     EXPECT_TRUE(bob.is_in(map_room));
     EXPECT_EQ(ada.online->online_other_count(), 0);
 }
@@ -173,8 +172,9 @@ struct hostile_server : testing::Test {
             called = true;
             return std::optional{wire::link_events{[this](std::string_view bytes) { answer(bytes); }, [](auto) {}}};
         };
-        const auto port = network.listen("127.0.0.1", 0,
-                                         {lender.folder() / "certificate.pem", lender.folder() / "key.pem"}, {}, admit);
+        const auto port =
+            network.listen("127.0.0.1", 0, {lender.folder() / "certificate.pem", lender.folder() / "key.pem"},
+                           test_server::quick().links, admit);
         ASSERT_TRUE(ada.machine.files.write(
             "services.toml", "[online]\nhost = '127.0.0.1'\nport = " + std::to_string(port) + "\nfingerprint = '" +
                                  lender->destination().fingerprint + "'"));
@@ -214,6 +214,14 @@ TEST_F(hostile_server, gets_no_other_kind_sprite_or_room) {
     caller->send("\xff\xff");
     EXPECT_TRUE(ada.reaches(end_room));
     EXPECT_FALSE(ada.online->online_logged_in());
+}
+
+TEST_F(hostile_server, may_pass_on_more_than_any_partner_is_allowed_to_send) {
+    const auto allowed = static_cast<int>(server::options{}.links.incoming.burst);
+    for (int i = 0; i < 2 * allowed; ++i) say(wire::countdown{1});
+    say(wire::countdown{42});
+    EXPECT_TRUE(ada.runs_until([&] { return ada.online->online_versus_time() == 42; }));
+    EXPECT_TRUE(ada.online->online_logged_in());
 }
 
 TEST_F(hostile_server, moves_the_game_about_only_during_a_match) {
