@@ -39,16 +39,27 @@ TEST(world_map, every_place_can_be_reached_and_is_remembered_across_a_save) {
         room_result result = room_result::cleared;
     };
     const std::vector<visit> tour{
-        {"UR", rm_quarrowhills},     {"RD", rm_mushroomhouse},
-        {"R", rm_hammerbattle},      {"R", rm_switchpalace_yellow},
-        {"LLUU", rm_mappipearea},    {"DD", rm_sledgebattle},
-        {"DL", rm_mushroomhouse},    {"RD", rm_switchpalace_blue},
-        {"UUUU", rm_mappipearea},    {"DRR", rm_pipesatvellan},
-        {"RR", rm_firebattle},       {"D", rm_switchpalace_green},
-        {"ULLUR", rm_roulette},      {"LU", rm_wildorvesk, room_result::secret_exit},
-        {"LLL", rm_boomerangbattle}, {"L", rm_switchpalace_red},
-        {"RRU", rm_poweruppendrak},  {"DRR", rm_wildorvesk},
-        {"RRD", rm_mushroomhouse},   {"UU", rm_forttamrivo},
+        {"UR", rm_quarrowhills},
+        {"RD", rm_mushroomhouse},
+        {"R", rm_hammerbattle},
+        {"R", rm_switchpalace_yellow},
+        {"LLUU", rm_mappipearea},
+        {"DD", rm_sledgebattle},
+        {"DL", rm_mushroomhouse},
+        {"RD", rm_switchpalace_blue},
+        {"UUUU", rm_mappipearea},
+        {"DRR", rm_pipesatvellan, room_result::secret_exit},
+        {"RR", rm_firebattle},
+        {"D", rm_switchpalace_green},
+        {"ULL", rm_pipesatvellan},
+        {"UR", rm_roulette},
+        {"LU", rm_wildorvesk, room_result::secret_exit},
+        {"LLL", rm_boomerangbattle},
+        {"L", rm_switchpalace_red},
+        {"RRU", rm_poweruppendrak},
+        {"DRR", rm_wildorvesk},
+        {"RRD", rm_mushroomhouse},
+        {"UU", rm_forttamrivo},
     };
     campaign s;
     for (const visit& each : tour) {
