@@ -13,7 +13,6 @@ class holdparent;
 class levelmanager;
 class message_window;
 class mount_base;
-class physicsparent;
 class powerupparent;
 class powerupsprout;
 class pullparent;
@@ -68,7 +67,6 @@ inline constexpr kind_id cclockwiseb{"cclockwiseb"};
 inline constexpr kind_of<game::speedmarker> speedmarker{"speedmarker"};
 
 // Parents that others count as
-inline constexpr kind_of<game::physicsparent> physicsparent{"physicsparent"};
 inline constexpr kind_of<game::carryparent> carryparent{"carryparent"};
 inline constexpr kind_of<game::holdparent> holdparent{"holdparent"};
 inline constexpr kind_of<game::pullparent> pullparent{"pullparent"};

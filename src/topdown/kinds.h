@@ -13,7 +13,7 @@ inline constexpr kind_of<game::jugador> jugador{"jugador"};
 inline constexpr kind_id inicio{"inicio"};
 inline constexpr kind_id rango_espada{"rango_espada"};
 
-// What he meets
+// What she meets
 inline constexpr kind_id Enemigo_new{"Enemigo_new"};
 inline constexpr kind_id Enemigo{"Enemigo"};
 inline constexpr kind_id rango_enemigoATK{"rango_enemigoATK"};

@@ -10,7 +10,10 @@ namespace {
 
 constexpr double throw_speed = 2, kick_speed = 1.5;  // pixels per step, on top of the player's own
 constexpr double sliding_friction = 0.075, slowest_slide = 0.125;
+constexpr double bounce_off_enemy = -3;  // pixels per step
 constexpr int overhead = 11, in_front = 15;  // pixels below the holder's top
+constexpr int lower_when_small = 10;  // pixels
+constexpr int in_hand_depth = figure::usual_depth + 1;
 
 figure* holder_of(const actor& item) {
     return stand_in(item, kind::tovan, kind::warptovan, kind::doortovan, kind::warpnoteblock, kind::jumpspawn);
@@ -28,6 +31,7 @@ bool stow_with(figure& holder, actor& item) {
 }
 
 void take_along(const actor& item) {
+    if (item.exists(kind::deadtovan)) return;  // he may have died too late in the step for it to drop
     item.shared().carrieditem = item.own_kind();
     item.shared().carriedsprite = item.sprite();
 }
@@ -60,7 +64,7 @@ void carryparent::end_step() {
 void carryparent::rest_on(const figure& holder, double below_his_top) {
     x = holder.x - sprite_width() / 2 + sprite_data(sprite()).origin_x * xscale;
     const double raised = yscale == 1 ? sprite_height() : 0;  // a flipped one hangs upward from its origin already
-    y = holder.y + below_his_top - raised + (shared().powerup == form::small ? 10 : 0);
+    y = holder.y + below_his_top - raised + (shared().powerup == form::small ? lower_when_small : 0);
 }
 
 void carryparent::drop() {
@@ -88,11 +92,11 @@ void carryparent::step() {
 void carryparent::hit_enemy(enemy& victim) {
     if (held || vspeed <= 0 || !chain.kill(victim)) return;
     hspeed /= 2;
-    vspeed = -3;
+    vspeed = bounce_off_enemy;
 }
 
 void carryparent::room_end() {
-    if (held && !exists(kind::deadtovan)) take_along(*this);
+    if (held) take_along(*this);
 }
 
 void carryparent::on_destroy() {
@@ -118,7 +122,7 @@ void holdparent::touch_player(tovan& hero) {
 
 void holdparent::pick_up() {
     held = true;
-    depth = -4;
+    depth = in_hand_depth;
     halt();
 }
 
@@ -139,8 +143,8 @@ void holdparent::end_step() {
         move_to(holder->x - 8, holder->y + 16);
     } else {
         move_to(holder->x - 8 + 10 * holder->direct, holder->y + in_front);
-        tovan* hero = player();
-        hero ? follow_player(*hero) : void(holder->holding = hands::holding);
+        if (tovan* hero = player()) return follow_player(*hero);
+        holder->holding = hands::holding;
     }
 }
 
@@ -173,7 +177,7 @@ void holdparent::blockhop() {
 }
 
 void holdparent::room_end() {
-    if (held && !exists(kind::deadtovan)) take_along(*this);
+    if (held) take_along(*this);
 }
 
 void holdparent::on_destroy() {

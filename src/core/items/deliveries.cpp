@@ -108,7 +108,7 @@ class getpowerup final : public actor {
 
 void add_deliveries(catalogue& kinds) {
     constexpr int in_front = -8;
-    kinds.add<grasspowerup>(kind::grasspowerup).sprite(spr_mushroom).counts_as(kind::physicsparent);
+    kinds.add<grasspowerup>(kind::grasspowerup).sprite(spr_mushroom);
     kinds.add<reserveitem>(kind::reserveitem).sprite(spr_mushroom).depth(in_front);
     kinds.add<getpowerup>(kind::getpowerup).sprite(spr_mushroom).depth(in_front);
 }

@@ -46,6 +46,7 @@ void levelmanager::follow_target() {
                    stand_in(*this, kind::tovan, kind::goaltovan, kind::warptovan, kind::jumpspawn, kind::vinespawn)) {
         move_to(hero->x, hero->y + 16);
     }
+    // Behind the barrier a door may just have taken him back to the left.
     if (const instance* backstop = first(kind::classicscroll); backstop && !barrier && x < backstop->x) x = backstop->x;
     move_to(std::round(x), std::round(y));
 }

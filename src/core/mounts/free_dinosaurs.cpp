@@ -122,12 +122,10 @@ void add_free_dinosaurs(catalogue& kinds) {
     // They take the rider's box, so that they fit wherever he has left them.
     kinds.add<free_dinosaur>(kind::dunmo_abandon)
         .sprite(spr_dunmo_walk)
-        .mask(spr_bigmask)
-        .counts_as(kind::physicsparent);
+        .mask(spr_bigmask);
     kinds.add<dunmo_runaway>(kind::dunmo_runaway)
         .sprite(spr_dunmo_hold)
-        .mask(spr_bigmask)
-        .counts_as(kind::physicsparent);
+        .mask(spr_bigmask);
 }
 
 }  // namespace game

@@ -114,6 +114,10 @@ void tovan::startgrace() {
     grace_ends.set(grace_steps);
 }
 
+void tovan::end_grace() {
+    if (invincible != protection::star) invincible = protection::none;  // a star taken meanwhile outlasts it
+}
+
 void tovan::blink() {
     alpha = alpha == 1 ? faint : 1;
     if (alpha == faint || invincible == protection::grace) blinks.set(blink_steps);

@@ -18,6 +18,10 @@ constexpr double braking = 0.05, gentle_braking = 0.025;
 constexpr double full_gravity = 0.3, held_jump_gravity = 0.1;
 constexpr double standing_jump = -3.85, walking_jump = -4.05, running_jump = -4.5, fladdik_jump = -6.7;
 constexpr double cloud_jump = -3, flap = -2.8, bee_lift = -1.5, drift = 0.5;
+constexpr double slowest_held_rise = -1;  // once he rises more slowly, the jump key no longer helps
+constexpr double propeller_fall = 1, fall_after_push = 2, bee_braking = 0.1;
+constexpr int bee_takeoff_effort = 8;  // of `powerupfly`
+constexpr int netsmack_steps = 2;
 constexpr int ledge_grace_steps = 5;  // he can still jump this long after walking off
 constexpr int spin_shot_delay = 10;   // steps
 
@@ -141,12 +145,12 @@ bool tovan::accelerate(double cap, bool slipping) {
 }
 
 void tovan::fall() {
-    if (jumpnow == jump_phase::held && vspeed > -1) jumpnow = jump_phase::spent;
+    if (jumpnow == jump_phase::held && vspeed > slowest_held_rise) jumpnow = jump_phase::spent;
     gravity = jumpnow == jump_phase::held ? held_jump_gravity : full_gravity;
 
     if (in_form(form::propeller) && stompstyle && !mounted()) {
         gravity /= 2;
-        vspeed = key_down(keys::down) ? fastest_fall : std::min(vspeed, 1.0);
+        vspeed = key_down(keys::down) ? fastest_fall : std::min(vspeed, propeller_fall);
         if (key_pressed(keys::down)) play(snd_spin);
     }
 }
@@ -199,11 +203,11 @@ void tovan::try_float() {
         isfloating = true;
         const bool rises = bee && !meets(row(top(), left(), right()), kind::solid);
         vspeed = rises ? bee_lift : drift;
-        if (rises) powerupfly += 8;
+        if (rises) powerupfly += bee_takeoff_effort;
     } else if (able && bee && isfloating && vspeed < 0) {
         vspeed = bee_lift;
         ++powerupfly;
-        if (std::abs(hspeed) > bee_speed) hspeed -= sign(hspeed) * 0.1;
+        if (std::abs(hspeed) > bee_speed) hspeed -= sign(hspeed) * bee_braking;
     } else {
         isfloating = false;
     }
@@ -211,7 +215,7 @@ void tovan::try_float() {
 
 void tovan::try_glide() {
     if (squirrelpropel) {
-        vspeed = std::min(vspeed, 2.0);
+        vspeed = std::min(vspeed, fall_after_push);
     } else if (key_pressed(keys::jump) && vspeed > 0) {
         squirrelpropel = true;
         leap(standing_jump);
@@ -337,7 +341,7 @@ void tovan::moveclimb() {
 
     if (key_pressed(keys::action) && touching(kind::climb_net)) {
         netsmack = true;
-        netsmack_ends.set(2);
+        netsmack_ends.set(netsmack_steps);
         play(snd_bump);
     }
 }

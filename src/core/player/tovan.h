@@ -132,7 +132,7 @@ private:
     void lose_form();
     void lose_mount();
     void blink();
-    void end_grace() { invincible = protection::none; }
+    void end_grace();
     void end_kick() { iamkicking = false; }
     void shoot();
     void shoot_forward();

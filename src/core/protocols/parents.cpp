@@ -8,7 +8,6 @@
 namespace game {
 
 void add_parents(catalogue& kinds) {
-    kinds.add_parent(kind::physicsparent);
     kinds.add_parent(kind::powerupparent);
     kinds.add_parent(kind::carryparent);
     kinds.add_parent(kind::holdparent);

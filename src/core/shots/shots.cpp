@@ -264,13 +264,13 @@ class minibomb final : public physicsparent {
 void add_shots(catalogue& kinds) {
     constexpr int depth = -4;
     for (const ball_type& type : ball_types) {
-        kinds.add<bouncing_ball>(type.kind, &type).sprite(type.picture).depth(depth).counts_as(kind::physicsparent);
+        kinds.add<bouncing_ball>(type.kind, &type).sprite(type.picture).depth(depth);
     }
     kinds.add<hammer>(kind::hammer).sprite(spr_hammer).depth(depth);
     kinds.add<superball>(kind::superball).sprite(spr_superball).depth(depth);
     kinds.add<shuriken>(kind::shuriken).sprite(spr_shuriken).depth(depth);
     kinds.add<boomerang>(kind::boomerang_b).sprite(spr_boomerang_b).depth(depth);
-    kinds.add<minibomb>(kind::minibomb).sprite(spr_minibomb).depth(depth).counts_as(kind::physicsparent);
+    kinds.add<minibomb>(kind::minibomb).sprite(spr_minibomb).depth(depth);
 }
 
 }  // namespace game

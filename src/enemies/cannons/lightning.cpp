@@ -56,7 +56,7 @@ class lightning final : public physicsparent {
 }  // namespace
 
 void add_lightning(catalogue& kinds) {
-    kinds.add<lightning>(kind::lightning).sprite(spr_lightning).depth(-2).counts_as(kind::physicsparent);
+    kinds.add<lightning>(kind::lightning).sprite(spr_lightning).depth(-2);
 }
 
 }  // namespace game

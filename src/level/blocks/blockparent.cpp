@@ -38,7 +38,7 @@ void blockparent::stop_moving() {
 }
 
 void blockparent::touch_player(tovan& hero) {
-    if (rising() && hero.bottom() < bottom()) hero.vspeed = -bump_speed;
+    if (rising()) hero.vspeed = -bump_speed;
 }
 
 bool struck_from_below(const actor& block) {

@@ -154,7 +154,7 @@ void add_coins(catalogue& kinds) {
     kinds.add<pcoin>(kind::pcoin).sprite(spr_pcoin).depth(behind_blocks).invisible().counts_as(kind::switchtimed);
     kinds.add<tossed_coin>(kind::blockcoin, 16).sprite(spr_coin).depth(behind_blocks);
     kinds.add<tossed_coin>(kind::veggiecoin, 0).sprite(spr_coin);
-    kinds.add<multiveggiecoin>(kind::multiveggiecoin).sprite(spr_coin).counts_as(kind::physicsparent);
+    kinds.add<multiveggiecoin>(kind::multiveggiecoin).sprite(spr_coin);
     kinds.add<acecoin>(kind::acecoin).sprite(spr_acecoin);
 }
 

@@ -1,4 +1,6 @@
 #include "core/items/item_table.h"
+#include "core/player/powers.h"
+#include "level/kinds.h"
 #include "support/scene.h"
 
 #include "names/sounds.h"
@@ -48,6 +50,16 @@ TEST(player, loses_a_form_per_hit_with_two_seconds_of_grace_between) {
     EXPECT_EQ(s.player().alpha, 1);
     s.player().takehit();
     EXPECT_EQ(s.shared().lives, 4);
+}
+
+TEST(player, keeps_a_stars_protection_when_an_earlier_grace_runs_out) {
+    scene s = on_flat_ground();
+    s.place_player(100, standing_y).startgrace();
+    s.step(60);
+    s.place(kind::block_spiked, 92, ground_y);  // it stings before the star has had its step
+    s.place(kind::invincibility, 100, standing_y);
+    s.step(80);
+    EXPECT_EQ(s.shared().powerup, form::big);
 }
 
 TEST(player, throws_his_forms_shot_up_to_its_limit) {
