@@ -10,9 +10,9 @@ namespace {
 
 constexpr double throw_speed = 2, kick_speed = 1.5;  // pixels per step, on top of the player's own
 constexpr double sliding_friction = 0.075, slowest_slide = 0.125;
-constexpr double bounce_off_enemy = -3;  // pixels per step
+constexpr double bounce_off_enemy = -3;      // pixels per step
 constexpr int overhead = 11, in_front = 15;  // pixels below the holder's top
-constexpr int lower_when_small = 10;  // pixels
+constexpr int lower_when_small = 10;         // pixels
 constexpr int in_hand_depth = figure::usual_depth + 1;
 
 figure* holder_of(const actor& item) {

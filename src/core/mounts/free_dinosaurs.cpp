@@ -120,12 +120,8 @@ void leave_dinosaur(const actor& former, const plumage& colour, int direct) {
 void add_free_dinosaurs(catalogue& kinds) {
     kinds.add<hatch>(kind::hatch).sprite(spr_hatch);
     // They take the rider's box, so that they fit wherever he has left them.
-    kinds.add<free_dinosaur>(kind::dunmo_abandon)
-        .sprite(spr_dunmo_walk)
-        .mask(spr_bigmask);
-    kinds.add<dunmo_runaway>(kind::dunmo_runaway)
-        .sprite(spr_dunmo_hold)
-        .mask(spr_bigmask);
+    kinds.add<free_dinosaur>(kind::dunmo_abandon).sprite(spr_dunmo_walk).mask(spr_bigmask);
+    kinds.add<dunmo_runaway>(kind::dunmo_runaway).sprite(spr_dunmo_hold).mask(spr_bigmask);
 }
 
 }  // namespace game

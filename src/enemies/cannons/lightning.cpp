@@ -55,8 +55,6 @@ class lightning final : public physicsparent {
 
 }  // namespace
 
-void add_lightning(catalogue& kinds) {
-    kinds.add<lightning>(kind::lightning).sprite(spr_lightning).depth(-2);
-}
+void add_lightning(catalogue& kinds) { kinds.add<lightning>(kind::lightning).sprite(spr_lightning).depth(-2); }
 
 }  // namespace game
