@@ -41,6 +41,16 @@ void actor::draw_facing_in_place(int direct) const {
     screen().sprite(sprite(), frame, direct < 0 ? x + across_its_box : x, y, how);
 }
 
+void actor::show(sprite_id picture, double frames_per_step) {
+    set_sprite(picture);
+    frame_speed = frames_per_step;
+}
+
+void actor::show_still(sprite_id picture, double at_frame) {
+    show(picture, 0);
+    frame = at_frame;
+}
+
 instance& actor::puff(sprite_id picture, double at_x, double at_y, int at_depth) const {
     instance& smoke = spawn(kind::smoke, at_x, at_y);
     smoke.set_sprite(picture);

@@ -57,6 +57,10 @@ public:
     /// For a sprite whose origin is its left edge: it turns round inside its own box.
     void draw_facing_in_place(int direct) const;
 
+    /// Shows that sprite at a pace, or held on one frame.
+    void show(sprite_id picture, double frames_per_step);
+    void show_still(sprite_id picture, double at_frame);
+
     /// A `smoke` that shows another picture.
     instance& puff(sprite_id picture, double at_x, double at_y, int at_depth = puff_depth) const;
 

@@ -36,16 +36,6 @@ void tovan::end_step() {
     }
 }
 
-void tovan::show(sprite_id sprite, double frames_per_step) {
-    set_sprite(sprite);
-    frame_speed = frames_per_step;
-}
-
-void tovan::show_still(sprite_id sprite, double at_frame) {
-    show(sprite, 0);
-    frame = at_frame;
-}
-
 void tovan::show_skid() {
     set_sprite(picture(pose::skid));
     if (skidnow != skid_sound::silent) return;

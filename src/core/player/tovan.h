@@ -142,8 +142,6 @@ private:
 
     // appearance.cpp
     void end_step() override;
-    void show(sprite_id sprite, double frames_per_step);
-    void show_still(sprite_id sprite, double at_frame);
     void choose_free_pose();
     void choose_walking_pose();
     void choose_air_pose();

@@ -49,16 +49,6 @@ void bossparent::reel(sprite_id picture, double frames_per_step) {
     show(picture, frames_per_step);
 }
 
-void bossparent::show(sprite_id picture, double frames_per_step) {
-    set_sprite(picture);
-    frame_speed = frames_per_step;
-}
-
-void bossparent::show_still(sprite_id picture, int at_frame) {
-    show(picture, 0);
-    frame = at_frame;
-}
-
 instance& bossparent::leave_corpse(sprite_id picture) const {
     instance& body = leave_remains(kind::enemy_dead);
     body.set_sprite(picture);

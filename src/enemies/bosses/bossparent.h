@@ -33,8 +33,6 @@ protected:
     /// For `wounded`: it stops, and can be neither hit nor stomped.
     void reel(sprite_id picture, double frames_per_step);
 
-    void show(sprite_id picture, double frames_per_step);
-    void show_still(sprite_id picture, int at_frame);
     /// That picture tumbles off the screen, facing as the boss did.
     instance& leave_corpse(sprite_id picture) const;
     /// Turns every instance of that kind to smoke.
