@@ -22,15 +22,16 @@ constexpr int points_between_card_games = 80000;
 struct maptovan::way {
     key_code key;
     double direction;
-    side out, in;  // of the place that he leaves, and of the one that he reaches
-    point probe;   // from his corner into the next cell
+    side out, in;      // of the place that he leaves, and of the one that he reaches
+    point probe;       // from his corner into the next cell, for a wall
+    point lock_probe;  // the same, for a lock that a secret exit opens
 };
 
 const std::array<maptovan::way, 4> maptovan::ways{{
-    {keys::up, 90, side::up, side::down, {8, -8}},
-    {keys::down, 270, side::down, side::up, {8, 23}},
-    {keys::left, 180, side::left, side::right, {-4, 8}},
-    {keys::right, 0, side::right, side::left, {23, 8}},
+    {keys::up, 90, side::up, side::down, {8, -8}, {8, -8}},
+    {keys::down, 270, side::down, side::up, {8, 23}, {8, 23}},
+    {keys::left, 180, side::left, side::right, {-4, 8}, {-8, 8}},
+    {keys::right, 0, side::right, side::left, {23, 8}, {23, 8}},
 }};
 
 // Coming back to the map
@@ -106,7 +107,7 @@ void maptovan::process_result() {
 void maptovan::open_locks(worldparent* place) const {
     play(snd_openpath);
     for (const way& each : ways) {
-        lock* found = first_in(spot(x + each.probe.x, y + each.probe.y), kind::lock);
+        lock* found = first_in(spot(x + each.lock_probe.x, y + each.lock_probe.y), kind::lock);
         if (!found) continue;
         if (auto* level = place ? place->as<panelparent>() : nullptr) level->open_side(each.out);
         found->unlock();

@@ -69,12 +69,15 @@ private:
         {spr_mapsmekkar, rm_sledgebattle},
     });
 
-    const battle& own_battle() const {
-        return type >= 0 && type < std::ssize(battles) ? battles[type] : battles.back();
-    }
+    bool known_type() const { return type >= 0 && type < std::ssize(battles); }
+    /// Any other type fights the sledge battle.
+    const battle& own_battle() const { return known_type() ? battles[type] : battles.back(); }
 
     void create() override { remembered() ? destroy() : wanderer::create(); }
-    void room_start() override { set_sprite(own_battle().picture); }
+    /// The hammer brother, and any of an unknown type, keeps the picture that he was given.
+    void room_start() override {
+        if (known_type() && type != 0) set_sprite(own_battle().picture);
+    }
 
     void meet(maptovan& token) override {
         shared().prize[0] = powerup;
