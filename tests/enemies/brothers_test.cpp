@@ -55,6 +55,18 @@ TEST(brothers, throw_at_the_player_in_their_own_rhythm) {
     }
 }
 
+TEST(sumomekkar, stamps_in_front_of_himself_at_both_ends_of_his_walk) {
+    scene s = on_flat_ground();
+    const handle sumo = stand(s, kind::sumomekkar, 200, ground_y);
+    for (const auto& [at_x, bolt_from_x] : {std::pair{0.0, 0.0}, {-32.0, -16.0}, {0.0, 0.0}}) {
+        ASSERT_TRUE(s.step_until([&] { return s.count(kind::lightning) == 1; }, 200));
+        EXPECT_EQ(sumo->x - sumo->xstart, at_x);
+        EXPECT_EQ(s.the(kind::lightning).x - sumo->x, bolt_from_x);
+        EXPECT_TRUE(s.heard(snd_grodlem));
+        s.the(kind::lightning).destroy();
+    }
+}
+
 TEST(mekkarfire, bounces_along_until_a_wall_or_the_player_puts_it_out) {
     for (const bool at_player : {false, true}) {
         scene s = on_flat_ground();
