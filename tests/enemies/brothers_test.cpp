@@ -32,23 +32,38 @@ TEST(brothers, throw_at_the_player_in_their_own_rhythm) {
         kind_id brother, weapon;
         int first, second;
         double hspeed;
+        double from_middle;  ///< where the weapon starts, from the middle of his box, give or take his pacing
     } cases[] = {
-        {kind::hammermekkar, kind::mekkarhammer, 50, 150, 1.5},
-        {kind::sledgemekkar, kind::mekkarhammer, 50, 150, 1.5},
-        {kind::firemekkar, kind::mekkarfire, 25, 125, 3},
-        {kind::boomerangmekkar, kind::boomerang, 50, 207, 1.5},  // 175, but for the jump that it waits out
+        {kind::hammermekkar, kind::mekkarhammer, 50, 150, 1.5, 0.5},
+        {kind::sledgemekkar, kind::mekkarhammer, 50, 150, 1.5, 0.5},
+        {kind::firemekkar, kind::mekkarfire, 25, 125, 3, 0.5},
+        {kind::boomerangmekkar, kind::boomerang, 50, 207, 1.5, -7.5},  // 175, but for the jump that it waits out
     };
-    for (const auto& [brother, weapon, first, second, hspeed] : cases) {
+    for (const auto& [brother, weapon, first, second, hspeed, from_middle] : cases) {
         scene s = on_flat_ground();
-        SCOPED_TRACE(stand(s, brother, 100, ground_y)->info().name);
+        const handle badger = stand(s, brother, 100, ground_y);
+        SCOPED_TRACE(badger->info().name);
         s.place_player(200, standing_y);
         for (const int steps : {first, second - first}) {
             s.step(steps - 1);
             EXPECT_EQ(s.count(weapon), 0);
             s.step();
             EXPECT_EQ(s.the(weapon).hspeed, hspeed);
+            EXPECT_NEAR(s.the(weapon).xstart - badger->bounds().centre_x(), from_middle, 1);
             s.the(weapon).destroy();
         }
+    }
+}
+
+TEST(sumomekkar, stamps_in_front_of_himself_at_both_ends_of_his_walk) {
+    scene s = on_flat_ground();
+    const handle sumo = stand(s, kind::sumomekkar, 200, ground_y);
+    for (const auto& [at_x, bolt_from_x] : {std::pair{0.0, 0.0}, {-32.0, -16.0}, {0.0, 0.0}}) {
+        ASSERT_TRUE(s.step_until([&] { return s.count(kind::lightning) == 1; }, 200));
+        EXPECT_EQ(sumo->x - sumo->xstart, at_x);
+        EXPECT_EQ(s.the(kind::lightning).x - sumo->x, bolt_from_x);
+        EXPECT_TRUE(s.heard(snd_grodlem));
+        s.the(kind::lightning).destroy();
     }
 }
 

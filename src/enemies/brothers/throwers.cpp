@@ -138,9 +138,10 @@ void add_throwing_brothers(catalogue& kinds) {
                              .looks_up = 24,
                              .heavy = true,
                              .centred = true});
-    // He goes in the player's shape, but with a badger's height, so that he finds the same layers of blocks.
+    // He goes in the player's shape, but with a badger's height, so that he finds the same layers of blocks. Like the
+    // player, his x is his middle, and that is where his fire leaves from.
     add(kind::firemekkar,
-        {.walking = spr_tovan_big_walk, .weapon = kind::mekkarfire, .hand_x = 8, .throw_speed = 3, .centred = true})
+        {.walking = spr_tovan_big_walk, .weapon = kind::mekkarfire, .throw_speed = 3, .centred = true})
         .mask(spr_firemekkar_mask);
 }
 
