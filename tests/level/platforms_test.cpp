@@ -213,6 +213,19 @@ TEST(blowpipe, blows_all_but_the_strong_swimmers) {
     }
 }
 
+TEST(blowpipe, does_not_push_one_who_has_a_wall_just_ahead) {
+    for (const int way : {1, -1}) {
+        scene s = on_flat_ground();
+        s.place(way > 0 ? kind::blowpipe_right : kind::blowpipe_left, px, ground_y - 32);
+        const double start = way > 0 ? px + 40 : px - 24;
+        tovan& hero = s.place_player(start, standing_y);
+        // Still a few pixels clear of his box, but where the wind looks for walls.
+        s.place_area(kind::solid, way > 0 ? start + 9 : start - 9 - 15, ground_y - 64, 16, 64);
+        s.step(20);
+        EXPECT_EQ(hero.x, start);
+    }
+}
+
 TEST(blowpipe, speeds_him_along_its_stream_up_to_4_but_brakes_no_one) {
     struct gust {
         kind_id pipe;
@@ -329,6 +342,28 @@ TEST(walltriangle, launches_only_a_runner) {
             if (running) s.hold(keys::action);
             s.hold(side > 0 ? keys::right : keys::left);
             EXPECT_EQ(s.step_until([&] { return s.count(kind::wallrunner) == 1 && s.player().y < 200; }, 300), running);
+        }
+    }
+}
+
+TEST(walltriangle, at_the_edge_of_a_drop_sends_a_runner_down_the_wall) {
+    constexpr double edge_y = ground_y - 96;
+    for (const auto& [ramp, side] : {std::pair{kind::walltriangle_r, 1}, {kind::walltriangle_l, -1}}) {
+        for (const bool running : {true, false}) {
+            SCOPED_TRACE(testing::Message() << ramp.name() << (running ? " running" : " walking"));
+            scene s = on_flat_ground();
+            // A ledge that the ramp rounds off, with the drop on the ramp's low side.
+            s.place_area(kind::solid, side > 0 ? px + 16 : px - 300, edge_y, 300, ground_y - edge_y);
+            s.place_area(kind::solid, px, edge_y + 16, 16, ground_y - edge_y - 16);
+            s.place(ramp, px, edge_y);
+            s.place_player(px + 8 + 250 * side, edge_y - figure::height);
+            if (running) s.hold(keys::action);
+            s.hold(side > 0 ? keys::left : keys::right);
+            const bool launched = s.step_until([&] { return s.count(kind::wallrunner) == 1; }, 200);
+            EXPECT_EQ(launched, running);
+            if (launched) {
+                EXPECT_EQ(s.the(kind::wallrunner).xstart, side > 0 ? px - 16 : px + 32);
+            }
         }
     }
 }
