@@ -1,5 +1,8 @@
+#include "core/carrying/carrying.h"
 #include "level/kinds.h"
 #include "support/scene.h"
+
+#include "names/sounds.h"
 
 namespace game {
 namespace {
@@ -210,6 +213,114 @@ TEST(blowpipe, blows_all_but_the_strong_swimmers) {
     }
 }
 
+TEST(blowpipe, does_not_push_one_who_has_a_wall_just_ahead) {
+    for (const int way : {1, -1}) {
+        scene s = on_flat_ground();
+        s.place(way > 0 ? kind::blowpipe_right : kind::blowpipe_left, px, ground_y - 32);
+        const double start = way > 0 ? px + 40 : px - 24;
+        tovan& hero = s.place_player(start, standing_y);
+        // Still a few pixels clear of his box, but where the wind looks for walls.
+        s.place_area(kind::solid, way > 0 ? start + 9 : start - 9 - 15, ground_y - 64, 16, 64);
+        s.step(20);
+        EXPECT_EQ(hero.x, start);
+    }
+}
+
+TEST(blowpipe, speeds_him_along_its_stream_up_to_4_but_brakes_no_one) {
+    struct gust {
+        kind_id pipe;
+        double pipe_y, hero_y;  // he is in the air, in the stream
+        double start, change;   // his vertical speed, and what one step of wind adds to it
+        form shape = form::big;
+        bool carrying = false;
+    };
+    constexpr double floor_pipe = ground_y - 16, ceiling_pipe = 64;
+    for (const gust& g : std::initializer_list<gust>{
+             {kind::blowpipe_top, floor_pipe, floor_pipe - 60, 0, -0.25},
+             {kind::blowpipe_top, floor_pipe, floor_pipe - 60, -3.9, -0.1},
+             {kind::blowpipe_top, floor_pipe, floor_pipe - 60, -6, 0},
+             {kind::blowpipe_top, floor_pipe, floor_pipe - 60, 0, 0, form::frog},
+             {kind::blowpipe_top, floor_pipe, floor_pipe - 60, 0, -0.25, form::frog, true},
+             {kind::blowpipe_bottom, ceiling_pipe, ceiling_pipe + 40, 0, 0.25},
+             {kind::blowpipe_bottom, ceiling_pipe, ceiling_pipe + 40, -2, 0.25},
+             {kind::blowpipe_bottom, ceiling_pipe, ceiling_pipe + 40, 0, 0, form::penguin},
+             {kind::blowpipe_bottom, ceiling_pipe, ceiling_pipe + 100, 0, 0},  // below the stream
+         }) {
+        SCOPED_TRACE(testing::Message() << g.pipe.name() << " from " << g.start << " as " << int(g.shape));
+        const auto after_a_step = [&](bool blown) {
+            scene s = on_flat_ground();
+            s.shared().powerup = g.shape;
+            if (blown) s.place(g.pipe, px, g.pipe_y);
+            tovan& hero = s.place_player(px + 16, g.hero_y);
+            if (g.carrying) hand_over(hero, kind::vegetable_small);
+            hero.vspeed = g.start;
+            s.step();
+            return hero.vspeed;
+        };
+        EXPECT_NEAR(after_a_step(true) - after_a_step(false), g.change, 1e-9);
+    }
+}
+
+TEST(blowpipe, sweeps_bubbles_out_of_both_ends_of_its_mouth) {
+    struct mouth {
+        kind_id pipe;
+        point near_end, far_end, flight;  // the first two bubbles, relative to the pipe, and their way
+    };
+    for (const auto& [pipe, near_end, far_end, flight] : {mouth{kind::blowpipe_top, {2, 0}, {23, 0}, {0, -1}},
+                                                          {kind::blowpipe_bottom, {2, 16}, {23, 16}, {0, 1}},
+                                                          {kind::blowpipe_left, {0, 2}, {0, 23}, {-1, 0}},
+                                                          {kind::blowpipe_right, {16, 2}, {16, 23}, {1, 0}}}) {
+        SCOPED_TRACE(pipe.name());
+        scene s = on_flat_ground();
+        s.place(pipe, px, py);
+        s.step(5);
+        std::vector<point> seen;
+        for (const instance& bubble : s.here().instances().of_kind(kind::blownbubble)) {
+            seen.push_back({bubble.xstart - px, bubble.ystart - py});
+            constexpr double launch = 6 - 0.2;  // less one step of the bubble's friction
+            EXPECT_NEAR(bubble.hspeed, flight.x * launch, 1e-9);
+            EXPECT_NEAR(bubble.vspeed, flight.y * launch, 1e-9);
+        }
+        EXPECT_EQ(seen, (std::vector{near_end, far_end}));
+    }
+}
+
+TEST(flippers, top_and_bottom_open_only_for_one_who_comes_from_their_open_side) {
+    struct approach {
+        kind_id gate;
+        bool from_above;
+        bool opens;       // at once, with a kick
+        bool ends_above;  // after he has jumped, if he came from below
+    };
+    for (const auto& [gate, from_above, opens, ends_above] : {approach{kind::flippers_top, true, true, false},
+                                                              {kind::flippers_top, false, false, false},
+                                                              {kind::flippers_bottom, true, false, true},
+                                                              {kind::flippers_bottom, false, true, true}}) {
+        SCOPED_TRACE(testing::Message() << gate.name() << (from_above ? " from above" : " from below"));
+        scene s = on_flat_ground();
+        // Above, he stands on it in mid-air; below, his head is just under it, in its closed-face strip.
+        const double high_gate = ground_y - 96;
+        tovan& hero = s.place_player(px + 32, from_above ? high_gate - figure::height : standing_y);
+        const double gate_y = from_above ? high_gate : hero.top() - 17;
+        const instance& flipper = s.place(gate, px, gate_y);
+        s.step(5);
+        EXPECT_EQ(s.heard(snd_kick), opens);
+        EXPECT_EQ(flipper.frame, opens ? 2 : 3);
+        // Only the bottom gate is heard when it is pushed from its closed side.
+        EXPECT_EQ(s.heard(snd_bump), gate == kind::flippers_bottom && !opens);
+
+        if (!from_above) s.press(keys::jump, 20);
+        s.step(60);
+        EXPECT_EQ(hero.y < gate_y, ends_above);
+        EXPECT_TRUE(hero.on_ground());
+        const bool fell_through = gate == kind::flippers_top && from_above;
+        EXPECT_EQ(flipper.frame, fell_through ? 0 : 3);
+        s.heard(snd_bump);
+        s.step(30);
+        EXPECT_FALSE(s.heard(snd_bump)) << "one bump for each push";
+    }
+}
+
 TEST(flippers, let_him_through_one_way) {
     for (const auto& [gate, side] : {std::pair{kind::flippers_left, 1}, {kind::flippers_right, -1}}) {
         scene s = on_flat_ground();
@@ -231,6 +342,28 @@ TEST(walltriangle, launches_only_a_runner) {
             if (running) s.hold(keys::action);
             s.hold(side > 0 ? keys::right : keys::left);
             EXPECT_EQ(s.step_until([&] { return s.count(kind::wallrunner) == 1 && s.player().y < 200; }, 300), running);
+        }
+    }
+}
+
+TEST(walltriangle, at_the_edge_of_a_drop_sends_a_runner_down_the_wall) {
+    constexpr double edge_y = ground_y - 96;
+    for (const auto& [ramp, side] : {std::pair{kind::walltriangle_r, 1}, {kind::walltriangle_l, -1}}) {
+        for (const bool running : {true, false}) {
+            SCOPED_TRACE(testing::Message() << ramp.name() << (running ? " running" : " walking"));
+            scene s = on_flat_ground();
+            // A ledge that the ramp rounds off, with the drop on the ramp's low side.
+            s.place_area(kind::solid, side > 0 ? px + 16 : px - 300, edge_y, 300, ground_y - edge_y);
+            s.place_area(kind::solid, px, edge_y + 16, 16, ground_y - edge_y - 16);
+            s.place(ramp, px, edge_y);
+            s.place_player(px + 8 + 250 * side, edge_y - figure::height);
+            if (running) s.hold(keys::action);
+            s.hold(side > 0 ? keys::left : keys::right);
+            const bool launched = s.step_until([&] { return s.count(kind::wallrunner) == 1; }, 200);
+            EXPECT_EQ(launched, running);
+            if (launched) {
+                EXPECT_EQ(s.the(kind::wallrunner).xstart, side > 0 ? px - 16 : px + 32);
+            }
         }
     }
 }

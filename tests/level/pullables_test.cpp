@@ -57,6 +57,15 @@ TEST(pullables, give_their_result_after_their_time_and_leave_nothing_to_stand_on
     }
 }
 
+TEST(veggie_sprout, sends_its_item_the_way_the_player_faces_as_it_comes_loose) {
+    for (const int facing : {1, -1}) {
+        scene s = pulling(kind::veggie_sprout);
+        s.player().direct = facing;
+        s.step(20);
+        EXPECT_EQ(s.the(kind::grasspowerup).hspeed, facing);
+    }
+}
+
 TEST(keg, explodes_where_it_lands_or_on_the_head_of_who_keeps_it) {
     for (const bool thrown : {true, false}) {
         scene s = carrying_from(kind::veggie_bomb);

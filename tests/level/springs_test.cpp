@@ -69,17 +69,32 @@ TEST(note_block, hidden_warp_is_found_from_below_and_leads_to_its_room) {
 }
 
 TEST(timed_spring, goes_home_500_steps_after_it_is_first_held) {
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "kept in hand" : "put down");
+        scene s = on_flat_ground();
+        const handle<> first = s.place(kind::spring_timed, 192, on_floor);
+        s.place_player(200, standing_y);
+        s.step(600);
+        s.hold(keys::action);
+        s.press(keys::right, 40);
+        if (!kept) s.release(keys::action);
+        s.step(455);
+        ASSERT_TRUE(first);
+        ASSERT_TRUE(s.step_until([&] { return !first; }, 10));
+        EXPECT_EQ(s.player().holding, hands::empty);
+        EXPECT_EQ(s.the(kind::spring_timed).position(), (point{192, on_floor}));
+        EXPECT_EQ(s.count(kind::smoke), 1);
+    }
+}
+
+TEST(timed_spring, lost_down_a_pit_is_back_at_once) {
     scene s = on_flat_ground();
-    const handle<> first = s.place(kind::spring_timed, 192, on_floor);
-    s.place_player(200, standing_y);
-    s.step(600);
-    s.hold(keys::action);
-    s.press(keys::right, 40);
-    s.step(455);
-    ASSERT_TRUE(first);
-    ASSERT_TRUE(s.step_until([&] { return !first; }, 10));
-    EXPECT_EQ(s.player().holding, hands::empty);
-    EXPECT_EQ(s.the(kind::spring_timed).x, 192);
+    instance& spring = s.place(kind::spring_timed, 192, on_floor);
+    const handle<> first = spring;
+    spring.move_to(400, s.here().room().size.height + 8);
+    s.step();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(s.the(kind::spring_timed).position(), (point{192, on_floor}));
 }
 
 TEST(propeller_block, about_doubles_a_jump_but_only_in_the_hands) {
