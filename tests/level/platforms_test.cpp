@@ -98,14 +98,23 @@ TEST(platform_falling, returns_only_unseen) {
 }
 
 TEST(donut, recovers_unless_it_is_red) {
-    for (const kind_id each : {kind::donut, kind::donut_red}) {
+    struct dressing {
+        kind_id kind;
+        std::string picture;
+        bool falls;
+    };
+    for (const auto& [each, picture, falls] : {dressing{kind::donut, "spr_donut", false},
+                                               {kind::donut_red, "spr_donut_red", true},
+                                               {kind::donut, "spr_donut_red", true},
+                                               {kind::donut_red, "spr_donut", false}}) {
+        SCOPED_TRACE(std::string{each.name()} + " as " + picture);
         scene s = on_flat_ground();
-        instance& clod = s.place(each, px, py);
+        instance& clod = s.place(each, px, py, {{"sprite", picture}});
         tovan& hero = stand_on(s, clod);
         s.step(20);
         hero.x += 64;
         s.step(20);
-        EXPECT_EQ(clod.y > py, each == kind::donut_red);
+        EXPECT_EQ(clod.y > py, falls);
     }
 }
 

@@ -48,16 +48,12 @@ class platform_falling final : public platform {
     }
 };
 
-/// Shakes while it is stood on, and then drops. A plain one recovers when the player steps off in time.
+/// Shakes while it is stood on, and then drops. A plain one recovers when the player steps off in time; which it is
+/// goes by its picture, so that a room can dress either kind as the other.
 class donut final : public platform {
-public:
-    explicit donut(bool recovers) : recovers_(recovers) {}
-
-private:
     static constexpr int hold_steps = 30, shake_steps = 2;
     static constexpr double falling_speed = 2;  // pixels per step
 
-    bool recovers_;
     bool shake = false;
     int offset = 0;
     timer drops{this, &donut::drop};
@@ -72,7 +68,7 @@ private:
         if (vspeed != 0) return fall();
         if (player_in({left(), top() - 1, right(), top()})) {
             shake = true;
-        } else if (recovers_ || !shake) {
+        } else if (sprite() == spr_donut || !shake) {
             shake = false;
             drops.set(hold_steps);
         }
@@ -138,8 +134,8 @@ private:
 
 void add_falling_platforms(catalogue& kinds) {
     kinds.add<platform_falling>(kind::platform_falling).sprite(spr_platform_falling).counts_as(kind::solidtop);
-    kinds.add<donut>(kind::donut, true).sprite(spr_donut).counts_as(kind::solidtop);
-    kinds.add<donut>(kind::donut_red, false).sprite(spr_donut_red).counts_as(kind::donut);
+    kinds.add<donut>(kind::donut).sprite(spr_donut).counts_as(kind::solidtop);
+    kinds.add<donut>(kind::donut_red).sprite(spr_donut_red).counts_as(kind::donut);
     kinds.add<platformtimed>(kind::platformtimed)
         .sprite(spr_platformtimed)
         .counts_as(kind::solidtop)
