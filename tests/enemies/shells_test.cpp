@@ -104,6 +104,16 @@ TEST(enemy_frozen, fits_its_victim_rests_on_the_ground_and_thaws_without_a_trace
     }
 }
 
+TEST(enemy_frozen, thaws_unheard_and_unseen_beyond_the_view) {
+    scene s = on_flat_ground();
+    s.place_player(100, standing_y);
+    const handle ice = freeze(s, spr_shell, 700, ground_y - 16);
+    s.step(500);
+    EXPECT_FALSE(ice);
+    EXPECT_EQ(s.count(kind::shard), 0);
+    EXPECT_FALSE(s.heard(snd_shatter));
+}
+
 TEST(enemy_frozen, is_pulled_up_and_shatters_where_it_is_thrown) {
     scene s = on_flat_ground();
     freeze(s, spr_shell, 100, lying_y);

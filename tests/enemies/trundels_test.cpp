@@ -1,5 +1,10 @@
+#include "names/sprites/enemies/trundels.h"
+
+#include "core/carrying/carrying.h"
 #include "enemies/protocols/enemyparent.h"
 #include "support/scene.h"
+
+#include "names/sprites/core/mount_items.h"
 
 namespace game {
 namespace {
@@ -44,6 +49,39 @@ TEST(shoetrundel, peeks_then_jumps_at_the_player_and_stops_where_it_lands) {
     s.step(80);
     EXPECT_EQ(clog->hspeed, 0);
     EXPECT_EQ(clog->bottom(), ground_y - 1);
+}
+
+TEST(shoetrundel, loses_its_clog_to_a_block_bumped_under_it_and_otherwise_dies_in_it) {
+    for (const bool by_block : {true, false}) {
+        SCOPED_TRACE(by_block ? "bumped by a block" : "shot");
+        scene s = on_flat_ground();
+        s.place(kind::block, 96, ground_y - 64);
+        const handle clog = s.place(kind::shoetrundel, 96, ground_y - 80);
+        s.place_player(112, standing_y);
+        s.step(3);
+        ASSERT_EQ(clog->as<enemy>()->direct, 1);
+        if (by_block) {
+            s.press(keys::jump, 12);
+        } else {
+            s.place(kind::fireball, clog->x - 12, clog->y + 4).hspeed = 3;
+            s.step(6);
+        }
+        ASSERT_FALSE(clog);
+        EXPECT_EQ(s.the(kind::enemy_dead).sprite(), by_block ? spr_trundel : spr_zevrinshoe);
+        ASSERT_EQ(s.count(kind::getshoe), by_block ? 1 : 0);
+        if (!by_block) continue;
+
+        const handle shoe = s.the(kind::getshoe);
+        EXPECT_EQ(shoe->as<holdparent>()->direct, 1);
+        double highest = shoe->y;
+        for (int steps = 0; steps < 60; ++steps, s.step()) highest = std::min<double>(highest, shoe->y);
+        EXPECT_LT(highest, ground_y - 80 - 6 - 40) << "it hops up at 5 pixels per step";
+        EXPECT_EQ(shoe->bottom(), ground_y - 65);
+
+        s.player().move_to(shoe->x + 8, shoe->top() - 48);
+        s.step(30);
+        EXPECT_EQ(s.shared().dunmo, mount::shoe);
+    }
 }
 
 TEST(murbish, floats_down_is_stunned_by_a_stomp_and_dies_with_whom_it_is_kicked_at) {
