@@ -107,6 +107,28 @@ TEST(turvel_hyper, is_counted_while_it_lives_and_scores_a_hit_when_burnt) {
     EXPECT_EQ(s.shared().score, 0);
 }
 
+TEST(paraturvel_hyper, lifts_off_and_homes_on_the_player_through_the_air) {
+    scene s = on_flat_ground();
+    const handle flyer = place_enemy(s, kind::paraturvel_hyper, 300, walking_y);
+    s.place_area(kind::solidtop, 52, 160 + figure::height, 16, 16);
+    tovan& hero = s.place_player(60, 160);
+    hero.invincible = protection::star;
+    s.step();
+    EXPECT_EQ(flyer->vspeed, -1);
+    EXPECT_EQ(flyer->hspeed, 0);
+
+    s.step(40);
+    EXPECT_EQ((point{flyer->hspeed, flyer->vspeed}), (point{-1.5, -1.5}));
+    EXPECT_EQ(flyer->direct, -1);
+
+    hero.move_to(flyer->x + 100, flyer->y + 50);
+    s.step(60);
+    EXPECT_NEAR(flyer->hspeed, 1.5, 1e-9);
+    EXPECT_NEAR(flyer->vspeed, 1.5, 1e-9);
+    EXPECT_EQ(flyer->direct, 1);
+    EXPECT_EQ(flyer->gravity, 0);
+}
+
 TEST(turvel_red, keeps_its_feet_on_the_ground_when_it_takes_the_players_shape) {
     scene s = on_flat_ground();
     const handle walker = place_enemy(s, kind::turvel_red, 200, walking_y);
