@@ -56,6 +56,16 @@ TEST(jumpmolvet, rises_fast_and_sinks_slowly) {
     EXPECT_EQ(steps_until(s, [&] { return plant.y == ground_y; }), 120);
 }
 
+TEST(jumpmolvet, held_down_by_a_player_beside_it_tries_again_81_steps_later) {
+    scene s = on_flat_ground();
+    const instance& plant = s.place(kind::jumpmolvet, 200, ground_y);
+    tovan& hero = place_onlooker(s, 170);
+    s.step(100);
+    EXPECT_EQ(plant.y, ground_y);
+    hero.x = 100;
+    EXPECT_EQ(steps_until(s, [&] { return plant.y < ground_y; }), 80 + 81 - 100);
+}
+
 TEST(ball_plant, keeps_its_ball_in_range_above_the_view_and_takes_it_along) {
     for (const kind_id plant_kind : {kind::ballmolvet, kind::skabbun}) {
         scene s = on_flat_ground();

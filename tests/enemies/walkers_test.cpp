@@ -113,10 +113,15 @@ TEST(spiketop, goes_right_round_a_block_either_way) {
         place_onlooker(s, player_x);
 
         std::vector<double> directions;
+        std::vector<int> stops;  // steps at rest at each corner
         for (int i = 0; i < 560; ++i) {
             s.step();
             ASSERT_FALSE(crawler.overlaps(block));
             ASSERT_TRUE(crawler.overlaps(block.bounds().grown(1)));
+            if (crawler.speed() == 0 && !directions.empty()) {
+                if (directions.size() > stops.size()) stops.push_back(0);
+                ++stops.back();
+            }
             if (crawler.speed() > 0 && (directions.empty() || directions.back() != crawler.direction())) {
                 directions.push_back(crawler.direction());
             }
@@ -124,6 +129,8 @@ TEST(spiketop, goes_right_round_a_block_either_way) {
         directions.resize(5);
         EXPECT_EQ(directions, (player_x > 200 ? std::vector<double>{0, 270, 180, 90, 0}
                                               : std::vector<double>{180, 270, 0, 90, 180}));
+        stops.resize(4);
+        EXPECT_EQ(stops, std::vector<int>(4, 7));
     }
 }
 
