@@ -61,6 +61,43 @@ TEST(platforms, hold_their_rider_in_every_direction) {
     }
 }
 
+TEST(platforms, leave_a_rider_at_a_wall_but_push_a_bystander_into_it) {
+    constexpr int wall_x = 480;
+    scene s = on_flat_ground();
+    s.place(kind::right, px, 240);
+    const instance& lift = s.place(kind::platform_moving, px, 240);
+    s.place_area(kind::solid, wall_x, 176, 16, 64);
+    tovan& rider = stand_on(s, lift);
+    s.step(90);
+    EXPECT_GT(lift.x, rider.left());
+    EXPECT_EQ(rider.right(), wall_x - 1);
+    EXPECT_EQ(rider.bottom() + 1, lift.top());
+
+    scene t = on_flat_ground();
+    t.place(kind::left, px, 240);
+    t.place(kind::movingpipe, px, 240);
+    t.place_area(kind::solid, 300, 240, 16, 80);
+    const tovan& bystander = t.place_player(px - 30, standing_y);
+    EXPECT_TRUE(t.step_until([&] { return bystander.left() < 316; }, 100));
+}
+
+TEST(platform_moving, wraps_through_the_room_as_far_outside_the_other_edge) {
+    for (const double way : {-1.0, 1.0}) {
+        SCOPED_TRACE(way);
+        scene s = on_flat_ground();
+        const double height = s.here().room().size.height;
+        const double edge = way < 0 ? 0 : height;
+        instance& lift = s.place(kind::platform_moving, px, edge);
+        lift.vspeed = way;
+        s.step(16);
+        EXPECT_EQ(lift.y, edge + 16 * way);
+        s.step();
+        EXPECT_EQ(lift.y, height - edge - 17 * way);
+        s.step();
+        EXPECT_EQ(lift.y, height - edge - 16 * way);
+    }
+}
+
 TEST(conveyor, moves_him_at_one_speed_across_its_seams_until_the_switch_time) {
     for (const auto& [belt, side] : {std::pair{kind::conveyor_left, -1}, {kind::conveyor_right, 1}}) {
         scene s = on_flat_ground();

@@ -25,9 +25,9 @@ class platform_moving final : public platform {
 
     void end_step() override {
         path.steer(*this);
-        const int round_trip = room().size.height + 2 * wrap_margin;
-        if (y < -wrap_margin) y += round_trip;
-        if (y > room().size.height + wrap_margin) y -= round_trip;
+        // As far outside the other edge as it has gone outside this one.
+        const double height = room().size.height;
+        if (y < -wrap_margin || y > height + wrap_margin) y = height - y;
         riding::snap_and_carry(*this);
     }
 };
