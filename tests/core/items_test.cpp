@@ -135,6 +135,22 @@ TEST(leaf, swings_down_through_the_floor_and_out_of_the_room) {
     EXPECT_FALSE(leaf);
 }
 
+TEST(leaf, faces_the_way_it_drifted_over_the_two_steps_before) {
+    scene s = on_flat_ground();
+    const handle leaf = s.place(kind::leaf, 200, 100);
+    std::vector<double> xs;
+    int turns_seen = 0;
+    for (int i = 0; i < 120 && leaf; ++i, s.step()) {
+        xs.push_back(leaf->x);
+        const std::size_t n = xs.size();
+        if (i <= 16 || n < 4) continue;  // still rising
+        const int expected = xs[n - 2] > xs[n - 4] ? 2 : 1;
+        EXPECT_EQ(leaf->frame, expected) << "step " << i;
+        turns_seen += (xs[n - 1] > xs[n - 2]) != (xs[n - 2] > xs[n - 3]);
+    }
+    EXPECT_GE(turns_seen, 2);
+}
+
 TEST(fireflower, is_trampled_by_an_enemy) {
     scene s = on_flat_ground();
     const handle flower = s.place(kind::fireflower, 200, ground_y - 16);

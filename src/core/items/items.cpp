@@ -50,11 +50,13 @@ class leaf final : public powerupparent {
 
     path_walker swing{pth_leafpath};
     timer rises{this, &leaf::start_drifting};
+    double xprev = 0, xprevprev = 0;  // where it was one and two steps ago
 
     void create() override {
         vspeed = -3;
         frame = right_frame;
         rises.set(rising_steps);
+        xprev = xprevprev = x;
     }
 
     void start_drifting() {
@@ -63,10 +65,12 @@ class leaf final : public powerupparent {
     }
 
     void step() override {
+        const double two_steps_ago = std::exchange(xprevprev, std::exchange(xprev, x));
         if (rises.running()) return;
+        // It faces the way it has come over the last two steps, so a turn of the swing shows a little late.
+        frame = x > two_steps_ago ? right_frame : left_frame;
         const point moved = swing.advance(1);
         move_to(x + moved.x, y + moved.y);
-        frame = moved.x > 0 ? right_frame : left_frame;
         if (below_room()) destroy();
     }
 
