@@ -72,6 +72,27 @@ TEST(pause_menu, leaves_for_the_map_or_the_title) {
     }
 }
 
+TEST(pause_menu, takes_down_before_up_when_both_come_at_once) {
+    // From the first entry they go down and back up; from the last, up to "Return to World Map".
+    for (auto [downs, room] : {std::pair{0, room_id{"flat_ground"}}, {2, rm_worldmap}}) {
+        scene s = on_flat_ground();
+        s.place_player(100, standing_y);
+        s.press(keys::enter);
+        for (int times = 0; times < downs; ++times) s.press(keys::down);
+        s.heard(snd_move);
+        s.hold(keys::down);
+        s.hold(keys::up);
+        s.step();
+        s.release(keys::down);
+        s.release(keys::up);
+        EXPECT_TRUE(s.heard(snd_move));
+        s.press(keys::jump);
+        s.step();
+        EXPECT_TRUE(s.in_room(room)) << downs;
+        EXPECT_EQ(s.count(kind::pausemenu), 0);
+    }
+}
+
 TEST(level_splash, covers_steps_30_to_89) {
     scene s = on_flat_ground();
     s.place(kind::levelsplash, 0, 0);

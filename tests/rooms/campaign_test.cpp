@@ -51,13 +51,14 @@ void for_each_setting(const room_info& room, std::string_view wanted, Visit visi
 TEST(campaign, has_27_hints_that_fit_the_box_and_only_numbers_that_resolve) {
     const assets& data = test_content().data;
     const canvas screen{data};
-    int hints = 0;
+    int hints = 0, door_hints = 0;
     for (const auto& room : data.rooms.all()) {
         SCOPED_TRACE(room->name);
         for_each_setting<std::string>(*room, "varmsg", [&](const std::string& text) {
             const extent size = screen.measure(messagefont, string_make_width(screen, messagefont, text, 210));
             EXPECT_TRUE(size.width <= 210 && size.height <= 70) << text;
             ++hints;
+            door_hints += text.starts_with("This door will take you to ");
         });
         for_each_setting<double>(*room, "levelmusic",
                                  [&](double number) { EXPECT_TRUE(data.numbered_sounds.contains(pixel(number))); });
@@ -66,6 +67,7 @@ TEST(campaign, has_27_hints_that_fit_the_box_and_only_numbers_that_resolve) {
         });
     }
     EXPECT_EQ(hints, 27);
+    EXPECT_EQ(door_hints, 13);
 }
 
 TEST(campaign, has_a_way_from_the_map_into_every_room_of_its_levels) {

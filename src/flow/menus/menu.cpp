@@ -15,8 +15,22 @@ int moved_choice(const actor& chooser, int choice, int entry_count) {
     return wanted;
 }
 
+namespace {
+
+/// One entry along, if the key was pressed and the list goes on that way.
+int stepped_choice(const actor& chooser, int choice, int entry_count, key_code key, int by) {
+    const int wanted = choice + by;
+    if (!chooser.key_pressed(key) || wanted < 0 || wanted >= entry_count) return choice;
+    chooser.play(snd_move);
+    return wanted;
+}
+
+}  // namespace
+
 void menu::read_input() {
-    menu_choice = moved_choice(*this, menu_choice, std::ssize(entries));
+    // Down comes first: both at once at the last entry end on the one above it.
+    menu_choice = stepped_choice(*this, menu_choice, std::ssize(entries), keys::down, +1);
+    menu_choice = stepped_choice(*this, menu_choice, std::ssize(entries), keys::up, -1);
     if (key_pressed(keys::jump)) confirm();
 }
 
