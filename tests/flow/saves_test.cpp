@@ -116,6 +116,22 @@ TEST(title, takes_the_file_chosen_in_its_thirty_steps) {
     EXPECT_EQ(std::pair(s.shared().file, s.shared().score), std::pair(std::string{"SaveC.sav"}, 90500));
 }
 
+TEST(title, takes_up_before_down_when_both_come_at_once) {
+    // On the first file Up does nothing and Down moves on; on the last they go up and back.
+    for (auto [downs, file] : {std::pair{0, "SaveB.sav"}, {2, "SaveC.sav"}}) {
+        scene s;
+        s.enter(rm_title);
+        for (int times = 0; times < downs; ++times) s.press(keys::down);
+        s.hold(keys::up);
+        s.hold(keys::down);
+        s.step();
+        s.release(keys::up);
+        s.release(keys::down);
+        s.step(30);
+        EXPECT_EQ(s.shared().file, file) << downs;
+    }
+}
+
 TEST(title, keeps_every_damaged_file_and_starts_afresh) {
     scene s;
     for (const char* kept : {"SaveA.sav.damaged", "SaveA.sav.damaged2"}) {

@@ -8,13 +8,6 @@
 
 namespace game {
 
-int moved_choice(const actor& chooser, int choice, int entry_count) {
-    const int wanted = choice + chooser.key_pressed(keys::down) - chooser.key_pressed(keys::up);
-    if (wanted == choice || wanted < 0 || wanted >= entry_count) return choice;
-    chooser.play(snd_move);
-    return wanted;
-}
-
 namespace {
 
 /// One entry along, if the key was pressed and the list goes on that way.
@@ -26,6 +19,12 @@ int stepped_choice(const actor& chooser, int choice, int entry_count, key_code k
 }
 
 }  // namespace
+
+int moved_choice(const actor& chooser, int choice, int entry_count) {
+    // Up comes first here: both at once on the first entry end on the second.
+    choice = stepped_choice(chooser, choice, entry_count, keys::up, -1);
+    return stepped_choice(chooser, choice, entry_count, keys::down, +1);
+}
 
 void menu::read_input() {
     // Down comes first: both at once at the last entry end on the one above it.

@@ -9,7 +9,7 @@ namespace game {
 
 inline constexpr int window_depth = -1000;  // over the level's overlay
 
-/// The choice among that many entries after this step's Up and Down keys.
+/// The choice among that many entries after this step's Up key and then its Down key.
 int moved_choice(const actor& chooser, int choice, int entry_count);
 
 /// A short list to choose from with Up, Down and the jump key.
