@@ -4,6 +4,7 @@
 
 #include "core/carrying/carrying.h"
 #include "enemies/habits/homing.h"
+#include "enemies/protocols/enemyparent.h"
 #include "level/coins/floating_bubble.h"
 #include "platform/engine/catalogue.h"
 
