@@ -138,5 +138,29 @@ TEST(turvel_red, keeps_its_feet_on_the_ground_when_it_takes_the_players_shape) {
     EXPECT_EQ(walker->bottom(), ground_y - 1);
 }
 
+TEST(turvel_red, calls_eight_hyper_walkers_at_most_while_it_meets_a_grinder) {
+    // A room as large as the field over which they are called, so that none of them falls out of it.
+    constexpr double floor_y = 1504;
+    scene s;
+    s.enter_stage({.name = "wide_field",
+                   .size = {5000, 1600},
+                   .placements = {{.kind = kind::solid, .y = floor_y, .xscale = 313, .yscale = 6}}});
+    const auto walkers = [&s] {
+        int found = 0;  // most of them sleep outside the view
+        for (const instance& each : s.here().instances().everyone()) found += each.is(kind::turvel_hyper);
+        return found;
+    };
+    const handle red = place_enemy(s, kind::turvel_red, 200, floor_y - 16);
+    const handle grinder = s.place(kind::grinder, 196, floor_y - 32);
+    for (int step = 1; step <= 120; ++step) {
+        grinder->move_to(red->x - 4, red->y - 16);
+        s.step();
+        if (step == 1) {
+            EXPECT_EQ(walkers(), 1);
+        }
+    }
+    EXPECT_EQ(walkers(), 8);
+}
+
 }  // namespace
 }  // namespace game
