@@ -138,6 +138,7 @@ class stretchhovlin final : public lantern {
 class gantho final : public lantern {
     static constexpr int wave_height = 16;  // pixels, before the overshoot
     static constexpr double pull = 0.1;     // pixels per step, per step
+    static constexpr int sinking_frame = 0, rising_frame = 1;
 
     void create() override {
         vspeed = 1;
@@ -155,6 +156,7 @@ class gantho final : public lantern {
         } else if (y < ystart) {
             vspeed += pull;
         }
+        frame = vspeed < 0 ? rising_frame : sinking_frame;
     }
 
     void outside_room() override { destroy(); }

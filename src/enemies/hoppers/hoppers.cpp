@@ -152,10 +152,16 @@ public:
 
 private:
     static constexpr int beat_steps = 150;
+    static constexpr int sitting_frame = 0, airborne_frame = 1;
     int next_side = 1;
 
     void create() override { waiting.set(beat_steps); }
     void landed() override { play(snd_bump); }
+
+    void step() override {
+        hopper::step();
+        frame = standing() ? sitting_frame : airborne_frame;
+    }
 
     void waited() override {
         hop_toward(next_side);

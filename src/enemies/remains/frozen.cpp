@@ -85,6 +85,14 @@ class frozenenemy_pickup final : public fragile_load {
     }
 
     void strike() override { shatter(*this, y - 16); }
+
+    // It hangs upward from its origin like every carried thing, but ice has no upside down: the light stays at the
+    // upper left and the one inside stays on his feet.
+    void draw() override {
+        look upright = own_look();
+        upright.yscale = -yscale;
+        screen().sprite(sprite(), frame, x, y + sprite_height(), upright);
+    }
 };
 
 }  // namespace
