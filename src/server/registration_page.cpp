@@ -171,7 +171,7 @@ private:
         if (!(where & SSL_CB_HANDSHAKE_START) || !socket || BIO_get_callback_arg(socket)) return;
         door& self = *static_cast<door*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(connection)));
         const int descriptor = SSL_get_fd(connection);
-        std::string from = address_of_peer(descriptor);
+        std::string from = network_of(address_of_peer(descriptor));
         if (!self.let_in(from)) return cut_off(descriptor);
         BIO_set_callback_arg(socket, reinterpret_cast<char*>(new visit{self, std::move(from)}));
         BIO_set_callback_ex(socket, &door::on_socket_event);

@@ -92,6 +92,24 @@ TEST(login, guessing_is_limited_across_connections_and_spares_guests) {
     EXPECT_EQ(try_login(server, "Guest"), logged_in);
 }
 
+TEST(limits, count_an_ipv6_host_by_its_64_and_an_ipv4_one_by_itself_even_when_mapped) {
+    struct pair {
+        const char *first, *second;
+        bool same;
+    };
+    for (const auto& [first, second, same] : {pair{"2001:db8:1:2::1", "2001:db8:1:2:ffff:ffff:ffff:ffff", true},
+                                              {"2001:db8:1:2::1", "2001:DB8:1:2:0:0:0:7", true},
+                                              {"2001:db8:1:2::1", "2001:db8:1:3::1", false},
+                                              {"::ffff:192.0.2.1", "192.0.2.1", true},
+                                              {"::ffff:192.0.2.1", "::ffff:192.0.2.2", false},
+                                              {"192.0.2.1", "192.0.2.2", false},
+                                              {"192.0.2.1", "::ffff:c000:201", true}}) {
+        server::address_allowances attempts{{0, 1}};
+        ASSERT_TRUE(attempts.take(first));
+        EXPECT_EQ(attempts.take(second), !same) << first << " and " << second;
+    }
+}
+
 TEST(bans, throw_out_a_player_who_is_there_and_can_be_lifted) {
     test_server server;
     server::records records{server.folder()};
