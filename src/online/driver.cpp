@@ -1,5 +1,6 @@
 // The game's link to the online service, and the figure that shows the other player.
 
+#include "core/mounts/dinosaur.h"
 #include "core/mounts/shoes.h"
 #include "online/kinds.h"
 #include "platform/engine/catalogue.h"
@@ -12,18 +13,55 @@ namespace game {
 
 namespace {
 
-/// A byte for each field. The form counts from 1, so that 0 is a player on foot.
-std::uint32_t as_outfit(const std::optional<shod_picture>& shod) {
-    if (!shod) return 0;
-    return (static_cast<int>(shod->rider) + 1) | static_cast<int>(shod->colour) << 8 | shod->frame << 16 |
-           shod->hop << 24;
+// What a player rides, in a byte for each field. The form counts from 1, so that 0 is a player on foot. The second
+// byte is the clog's colour, or, with its top bit set, the dinosaur's colour, gait and wing; a game that knows only the
+// clog shows the dinosaur's rider on foot.
+
+constexpr std::uint32_t on_dinosaur = 0x80, winged = 0x10, unused_on_dinosaur = 0x60;
+static_assert(talent_count == 4 && saddled_picture::gait_count == 4, "two bits each");
+
+std::uint32_t form_byte(form rider) { return static_cast<std::uint32_t>(rider) + 1; }
+
+std::uint32_t as_outfit(const shod_picture& shod) {
+    return form_byte(shod.rider) | static_cast<std::uint32_t>(shod.colour) << 8 | shod.frame << 16 | shod.hop << 24;
 }
 
-std::optional<shod_picture> from_outfit(std::uint32_t outfit) {
-    const auto byte = [&](int index) { return static_cast<std::uint8_t>(outfit >> 8 * index); };
-    if (byte(0) == 0 || byte(0) > form_count || byte(1) >= talent_count) return std::nullopt;
-    return shod_picture{form{byte(0) - 1}, talent{byte(1)}, byte(2), byte(3)};
+std::uint32_t as_outfit(const saddled_picture& saddled) {
+    const std::uint32_t second = on_dinosaur | static_cast<std::uint32_t>(saddled.colour) |
+                                 static_cast<std::uint32_t>(saddled.shown) << 2 | (saddled.winged ? winged : 0);
+    return form_byte(saddled.rider) | second << 8 | saddled.frame << 16 | saddled.wing_frame << 24;
 }
+
+std::uint32_t outfit_of(const actor& local) {
+    if (const auto shod = picture_in_shoe(local)) return as_outfit(*shod);
+    if (const auto saddled = picture_on_dinosaur(local)) return as_outfit(*saddled);
+    return 0;
+}
+
+/// It comes from the partner's game, so only what that could have sent is drawn.
+struct worn {
+    std::uint32_t outfit;
+
+    std::uint8_t byte(int index) const { return static_cast<std::uint8_t>(outfit >> 8 * index); }
+    bool has_rider() const { return byte(0) > 0 && byte(0) <= form_count; }
+    form rider() const { return form{byte(0) - 1}; }
+
+    std::optional<shod_picture> shoe() const {
+        if (!has_rider() || byte(1) >= talent_count) return std::nullopt;
+        return shod_picture{rider(), talent{byte(1)}, byte(2), byte(3)};
+    }
+
+    std::optional<saddled_picture> dinosaur() const {
+        const std::uint32_t second = byte(1);
+        if (!has_rider() || !(second & on_dinosaur) || (second & unused_on_dinosaur)) return std::nullopt;
+        return saddled_picture{.rider = rider(),
+                               .colour = static_cast<talent>(second & 3),
+                               .shown = static_cast<saddled_picture::gait>(second >> 2 & 3),
+                               .frame = byte(2),
+                               .winged = (second & winged) != 0,
+                               .wing_frame = byte(3)};
+    }
+};
 
 /// Starts the service's client, and gives it its turn in every step of every room.
 class onlinedriver final : public actor {
@@ -37,7 +75,7 @@ class onlinedriver final : public actor {
             .match_room = spr_clou,
             .end_room = rm_endscreen,
             .login_room = rm_login,
-            .outfit = [this] { return as_outfit(picture_in_shoe(*this)); },
+            .outfit = [this] { return outfit_of(*this); },
         });
     }
 
@@ -49,8 +87,10 @@ class onlinedriver final : public actor {
 /// The client moves and dresses it.
 class other_player final : public actor, public avatar {
     void draw() override {
-        const auto shod = from_outfit(outfit);
-        shod ? shod->draw(screen(), position(), {.xscale = xscale, .alpha = alpha}) : draw_self();
+        const look how{.xscale = xscale, .alpha = alpha};
+        if (const auto shod = worn{outfit}.shoe()) return shod->draw(screen(), position(), how);
+        if (const auto saddled = worn{outfit}.dinosaur()) return saddled->draw(screen(), position(), how);
+        draw_self();
     }
 };
 

@@ -8,21 +8,26 @@
 
 namespace server {
 
-/// One allowance per network address, which outlasts the address's connections. Any thread may use it.
+/// What the limits of one address count. One host may have a /64 of IPv6 addresses to itself, so an IPv6 address
+/// counts by that; an IPv4 address counts by itself, also when it comes mapped into IPv6. Other text stays as it is.
+std::string network_of(const std::string& address);
+
+/// One allowance per network, which outlasts the connections from there. Any thread may use it.
 class address_allowances {
 public:
     explicit address_allowances(wire::rate limit) : limit_(limit) {}
 
     bool take(const std::string& address) {
+        const std::string network = network_of(address);
         const auto now = wire::clock::now();
         const std::lock_guard lock{mutex_};
-        if (!allowances_.contains(address) && allowances_.size() >= most_addresses) {
+        if (!allowances_.contains(network) && allowances_.size() >= most_addresses) {
             for (auto each = allowances_.begin(); each != allowances_.end();) {
                 each = each->second.is_full(now) ? allowances_.erase(each) : std::next(each);
             }
             if (allowances_.size() >= most_addresses) return false;
         }
-        return allowances_.try_emplace(address, limit_).first->second.take(now);
+        return allowances_.try_emplace(network, limit_).first->second.take(now);
     }
 
 private:

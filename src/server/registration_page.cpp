@@ -1,16 +1,16 @@
 #include "server/registration_page.h"
 
-#include <ctime>
+#include <mutex>
 #include <semaphore>
+#include <unordered_map>
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <httplib.h>
 
 namespace server {
 namespace {
 
-constexpr int threads = 16;
-constexpr std::time_t silence_seconds = 2, visit_seconds = 10;
 constexpr std::size_t largest_form = 1024, largest_visit = 32 * 1024;  // bytes
 
 constexpr std::string_view page = R"(<!DOCTYPE html>
@@ -92,20 +92,30 @@ void take_form(account_office& accounts, const httplib::Request& request, httpli
     show(response, 200, fmt::format("<p>Welcome, <b>{}</b>! Go back to the game and log in.</p>", name));
 }
 
-/// The web library bounds neither a request's headers nor its time, so this looks at every TLS record.
-void cut_off_long_visits(int, int, int, const void*, std::size_t, SSL* connection, void*) {
-    const SSL_SESSION* session = SSL_get_session(connection);
-    if (BIO_number_read(SSL_get_rbio(connection)) > largest_visit ||
-        (session && std::time(nullptr) - SSL_SESSION_get_time(session) > visit_seconds)) {
-        constexpr linger reset_on_close{1, 0};
-        ::setsockopt(SSL_get_fd(connection), SOL_SOCKET, SO_LINGER, &reset_on_close, sizeof reset_on_close);
-        ::shutdown(SSL_get_fd(connection), SHUT_RDWR);
-    }
+/// The visitor's next read finds the connection at its end, and it is reset, not closed politely.
+void cut_off(int socket) {
+    constexpr linger reset_on_close{1, 0};
+    ::setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset_on_close, sizeof reset_on_close);
+    ::shutdown(socket, SHUT_RDWR);
+}
+
+/// Empty when the connection is gone already.
+std::string address_of_peer(int socket) {
+    sockaddr_storage peer{};
+    socklen_t size = sizeof peer;
+    if (::getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0) return {};
+    char text[INET6_ADDRSTRLEN] = {};
+    const void* number = peer.ss_family == AF_INET6
+                             ? static_cast<const void*>(&reinterpret_cast<sockaddr_in6&>(peer).sin6_addr)
+                             : &reinterpret_cast<sockaddr_in&>(peer).sin_addr;
+    return ::inet_ntop(peer.ss_family, number, text, sizeof text) ? text : "";
 }
 
 /// Accepts a visitor only when a thread is free, so that a crowd cannot use up the game's descriptors.
 class bounded_pool final : public httplib::ThreadPool {
 public:
+    static constexpr int threads = registration_page::threads;
+
     bounded_pool() : ThreadPool(threads) {}
 
     void enqueue(std::function<void()> visit) override {
@@ -120,13 +130,13 @@ private:
     std::counting_semaphore<threads> free_{threads};
 };
 
-void set_limits(httplib::SSLServer& web) {
+void set_limits(httplib::SSLServer& web, const options& chosen) {
     SSL_CTX* tls = web.ssl_context();
     SSL_CTX_set_min_proto_version(tls, TLS1_3_VERSION);
-    SSL_CTX_set_num_tickets(tls, 0);  // a resumed visit would look as old as the first
-    SSL_CTX_set_msg_callback(tls, cut_off_long_visits);
+    SSL_CTX_set_num_tickets(tls, 0);  // a registration takes two visits, too few to be worth resuming
     web.new_task_queue = [] { return new bounded_pool; };
-    web.set_read_timeout(silence_seconds).set_write_timeout(silence_seconds).set_keep_alive_timeout(silence_seconds);
+    const auto silence = std::chrono::ceil<std::chrono::seconds>(chosen.page_silence);
+    web.set_read_timeout(silence).set_write_timeout(silence).set_keep_alive_timeout(silence.count());
     web.set_keep_alive_max_count(1).set_payload_max_length(largest_form);
     // The library's default would let a second server share the port unnoticed.
     web.set_socket_options([](socket_t socket) {
@@ -137,13 +147,75 @@ void set_limits(httplib::SSLServer& web) {
 
 }  // namespace
 
+/// Counts the visits of each address and cuts off those that go on too long, since the web library bounds neither a
+/// request's headers nor its time, nor a handshake that comes a byte at a time. A visit counts from the start of its
+/// handshake, on the thread that has taken it, to the end of its connection.
+class registration_page::door {
+public:
+    explicit door(const options& chosen) : longest_visit_(chosen.page_visit) {}
+
+    void watch(SSL_CTX* tls) {
+        SSL_CTX_set_app_data(tls, this);
+        SSL_CTX_set_info_callback(tls, &door::on_tls_event);
+    }
+
+private:
+    struct visit {
+        door& at;
+        std::string from;
+        clock::time_point began = clock::now();
+    };
+
+    static void on_tls_event(const SSL* connection, int where, int) {
+        BIO* socket = SSL_get_rbio(connection);
+        if (!(where & SSL_CB_HANDSHAKE_START) || !socket || BIO_get_callback_arg(socket)) return;
+        door& self = *static_cast<door*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(connection)));
+        const int descriptor = SSL_get_fd(connection);
+        std::string from = network_of(address_of_peer(descriptor));
+        if (!self.let_in(from)) return cut_off(descriptor);
+        BIO_set_callback_arg(socket, reinterpret_cast<char*>(new visit{self, std::move(from)}));
+        BIO_set_callback_ex(socket, &door::on_socket_event);
+    }
+
+    /// Comes after every read from the visitor's socket, and when it goes.
+    static long on_socket_event(BIO* socket, int what, const char*, std::size_t, int, long, int result, std::size_t*) {
+        auto* seen = reinterpret_cast<visit*>(BIO_get_callback_arg(socket));
+        if (what == BIO_CB_FREE) {
+            seen->at.let_out(seen->from);
+            delete seen;
+        } else if (what == (BIO_CB_READ | BIO_CB_RETURN) &&
+                   (BIO_number_read(socket) > largest_visit || clock::now() - seen->began > seen->at.longest_visit_)) {
+            cut_off(BIO_get_fd(socket, nullptr));
+        }
+        return result;
+    }
+
+    bool let_in(const std::string& from) {
+        const std::lock_guard lock{mutex_};
+        if (from.empty() || visits_[from] >= visits_per_address) return false;
+        ++visits_[from];
+        return true;
+    }
+
+    void let_out(const std::string& from) {
+        const std::lock_guard lock{mutex_};
+        if (--visits_[from] == 0) visits_.erase(from);
+    }
+
+    const milliseconds longest_visit_;
+    std::mutex mutex_;
+    std::unordered_map<std::string, int> visits_;
+};
+
 registration_page::registration_page(const options& chosen, account_office& accounts)
-    : web_(std::make_unique<httplib::SSLServer>(chosen.identity.certificate.c_str(), chosen.identity.key.c_str())) {
+    : door_(std::make_unique<door>(chosen)),
+      web_(std::make_unique<httplib::SSLServer>(chosen.identity.certificate.c_str(), chosen.identity.key.c_str())) {
     if (!web_->is_valid()) {
         throw std::runtime_error(
             fmt::format("{} is not the key of {}", chosen.identity.key.string(), chosen.identity.certificate.string()));
     }
-    set_limits(*web_);
+    set_limits(*web_, chosen);
+    door_->watch(web_->ssl_context());
     web_->set_default_headers({{"Content-Security-Policy",
                                 "default-src 'none'; style-src 'unsafe-inline'; form-action 'self'; "
                                 "frame-ancestors 'none'"},

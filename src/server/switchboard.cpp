@@ -19,13 +19,17 @@ constexpr std::size_t spare_connections = 1000;
 std::optional<wire::link_events> switchboard::admit(std::shared_ptr<wire::link> link, const std::string& address) {
     const std::unique_lock lock{mutex_};
     if (callers_.size() >= options_.max_players + spare_connections) return std::nullopt;
-    int& from_there = per_address_[address];
+    std::string network = network_of(address);
+    int& from_there = per_address_[network];
     if (from_there >= options_.max_per_address) return std::nullopt;
     ++from_there;
 
     const std::uint32_t id = unused_id();
-    caller newcomer{
-        {id, std::move(link)}, address, wire::allowance{options_.copies}, wire::allowance{options_.questions}};
+    caller newcomer{{id, std::move(link)},
+                    address,
+                    std::move(network),
+                    wire::allowance{options_.copies},
+                    wire::allowance{options_.questions}};
     caller& who = callers_.emplace(id, std::move(newcomer)).first->second;  // stays until the link's last event
     return wire::link_events{[this, &who](std::string_view bytes) { receive(who, bytes); },
                              [this, &who](wire::link_end reason) { hang_up(who, reason); }};
@@ -148,7 +152,7 @@ void switchboard::hang_up(caller& who, wire::link_end reason) {
     const std::unique_lock lock{mutex_};
     if (reason == wire::link_end::overrun) options_.log(fmt::format("dropped {}, which overran a limit", who.address));
     log_out(who);
-    if (--per_address_[who.address] == 0) per_address_.erase(who.address);
+    if (--per_address_[who.network] == 0) per_address_.erase(who.network);
     callers_.erase(callers_.find(who.id));
 }
 

@@ -28,6 +28,7 @@ private:
 
     struct caller : player {
         std::string address;
+        std::string network;  ///< which its connections count towards
         wire::allowance copies, questions;
         stage now = stage::connected;
     };
@@ -56,8 +57,8 @@ private:
     mutable std::shared_mutex mutex_;
     matchmaker matches_;
     std::unordered_map<std::uint32_t, caller> callers_;
-    std::unordered_map<std::string, int> per_address_;
-    std::unordered_set<std::string> names_in_use_;  ///< folded
+    std::unordered_map<std::string, int> per_address_;  ///< by network
+    std::unordered_set<std::string> names_in_use_;      ///< folded
     std::uint32_t last_id_ = 0;
 };
 

@@ -1,5 +1,6 @@
 // The real server and two whole games.
 
+#include "core/mounts/dinosaur.h"
 #include "core/protocols/message_window.h"
 #include "online/online_game.h"
 #include "server_support/peer.h"
@@ -7,6 +8,7 @@
 #include "names/music.h"
 #include "names/sprites/core/hero.h"
 #include "names/sprites/core/mount_items.h"
+#include "names/sprites/core/runner.h"
 
 namespace game {
 namespace {
@@ -181,6 +183,47 @@ TEST(match, counts_every_hit_once_on_both_machines_and_the_next_one_starts_afres
     }
 }
 
+/// The dinosaurs, riders and wings in the last picture, by their place in the room.
+std::vector<std::tuple<std::string, int, int, int, double>> riders_drawn(online_game& game) {
+    std::vector<std::tuple<std::string, int, int, int, double>> found;
+    const viewport& view = game.here().view();
+    for (const draw_command& each : game.here().picture().commands) {
+        const auto* drawn = std::get_if<sprite_command>(&each);
+        const std::string& name = drawn ? drawn->sprite->name : "";
+        if (name.starts_with("spr_dunmo") || name.ends_with("_ride") || name == "spr_wing") {
+            found.emplace_back(name, drawn->frame, drawn->x + view.x, drawn->y + view.y, drawn->how.xscale);
+        }
+    }
+    return found;
+}
+
+TEST(match, shows_the_partner_on_his_dinosaur_as_he_sees_himself) {
+    duel d;
+    ASSERT_NO_FATAL_FAILURE(d.log_in());
+    auto &red = d.red, &blue = d.blue;
+    const auto seen_alike = [&] { return riders_drawn(blue) == riders_drawn(red); };
+
+    red.hold(keys::up);
+    red.tap(keys::jump);
+    red.release(keys::up);
+    red.the(kind::getshoe).destroy();
+    red.shared().ycolor = 3;  // a winged one
+    red.place(ridden_dinosaur, 0, 0);
+    ASSERT_TRUE(d.until([&] { return red.player().state == stance::standing && seen_alike(); }));
+    EXPECT_EQ(red.times_drawn(spr_dunmo_walk_b), 1);
+
+    red.place(kind::getshoe, red.player().x + 36 * red.player().direct, duel::terrace_y + 16);
+    red.press(keys::action);
+    ASSERT_TRUE(d.until([&] { return red.times_drawn(spr_dunmo_hold_b) == 1 && seen_alike(); }));
+    EXPECT_EQ(red.times_drawn(spr_wing), 1);
+
+    red.hold(keys::up);
+    red.tap(keys::jump);
+    red.release(keys::up);
+    ASSERT_TRUE(d.until([&] { return red.count(kind::dunmo) == 0 && riders_drawn(blue).empty(); }));
+    EXPECT_GT(blue.times_drawn(blue.the(kind::other_player).sprite()), 0) << "on foot";
+}
+
 TEST(match, ends_for_the_one_who_is_left_behind) {
     duel d;
     ASSERT_NO_FATAL_FAILURE(d.log_in());
@@ -206,7 +249,7 @@ TEST(match, outlasts_the_worst_that_a_partner_may_send) {
         }
     }
     float x = 0;
-    for (const std::uint32_t outfit : {0xFFFFFFFFU, 0xFFFF0001U, 0x0401U, 0x001AU}) {
+    for (const std::uint32_t outfit : {0xFFFFFFFFU, 0xFFFF0001U, 0x0401U, 0x001AU, 0xFFFF9F19U, 0xE001U}) {
         eve.say(wire::pose{.room = spr_clou.hash(),
                            .sprite = spr_tovan_big_walk.hash(),
                            .x = ++x,

@@ -26,11 +26,17 @@ std::uint16_t web_port(test_server& server) {
     return static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1)));
 }
 
+/// From another address of 127.0.0.0/8, if it is given one.
 httplib::Response post_form(test_server& server, const std::string& name, const std::string& first,
-                            const std::string& again) {
+                            const std::string& again, const char* from = "127.0.0.1") {
     httplib::SSLClient browser{"127.0.0.1", web_port(server)};
     browser.set_ca_cert_path((server.folder() / "certificate.pem").c_str());
     browser.set_read_timeout(20s);
+    browser.set_socket_options([from](int socket) {
+        sockaddr_in source{.sin_family = AF_INET};
+        ::inet_pton(AF_INET, from, &source.sin_addr);
+        ::bind(socket, reinterpret_cast<sockaddr*>(&source), sizeof source);
+    });
     const auto page =
         browser.Post("/en/register/", httplib::Params{{"name", name}, {"password", first}, {"again", again}});
     if (!page) throw std::runtime_error(httplib::to_string(page.error()));
@@ -84,6 +90,24 @@ TEST(login, guessing_is_limited_across_connections_and_spares_guests) {
     EXPECT_EQ(try_login(server, "Ada", "two"), wrong_password);
     EXPECT_EQ(try_login(server, "Ada", password), too_many_attempts);
     EXPECT_EQ(try_login(server, "Guest"), logged_in);
+}
+
+TEST(limits, count_an_ipv6_host_by_its_64_and_an_ipv4_one_by_itself_even_when_mapped) {
+    struct pair {
+        const char *first, *second;
+        bool same;
+    };
+    for (const auto& [first, second, same] : {pair{"2001:db8:1:2::1", "2001:db8:1:2:ffff:ffff:ffff:ffff", true},
+                                              {"2001:db8:1:2::1", "2001:DB8:1:2:0:0:0:7", true},
+                                              {"2001:db8:1:2::1", "2001:db8:1:3::1", false},
+                                              {"::ffff:192.0.2.1", "192.0.2.1", true},
+                                              {"::ffff:192.0.2.1", "::ffff:192.0.2.2", false},
+                                              {"192.0.2.1", "192.0.2.2", false},
+                                              {"192.0.2.1", "::ffff:c000:201", true}}) {
+        server::address_allowances attempts{{0, 1}};
+        ASSERT_TRUE(attempts.take(first));
+        EXPECT_EQ(attempts.take(second), !same) << first << " and " << second;
+    }
 }
 
 TEST(bans, throw_out_a_player_who_is_there_and_can_be_lifted) {
@@ -143,6 +167,54 @@ TEST(registration, says_why_it_refuses_and_never_replaces_an_account) {
         EXPECT_THAT(page.body, testing::AllOf(HasSubstr(each.says), Not(HasSubstr("<script>"))));
     }
     EXPECT_EQ(try_login(server, "Ada", password), logged_in);
+}
+
+TEST(registration, one_address_cannot_keep_the_others_out) {
+    test_server server;  // whose page waits a minute for a visitor who says nothing
+    using server::registration_page;
+    std::vector<std::unique_ptr<raw_socket>> crowd;
+    for (int i = 0; i < registration_page::threads; ++i) {
+        crowd.push_back(std::make_unique<raw_socket>(web_port(server), "127.0.0.2"));
+    }
+    EXPECT_TRUE(eventually([&] {
+        return std::ranges::count_if(crowd, [](const auto& each) { return each->was_hung_up_on(); }) ==
+               registration_page::threads - registration_page::visits_per_address;
+    }));
+    EXPECT_EQ(post_form(server, "Ada", password, password).status, 200);
+    EXPECT_THROW(post_form(server, "Bob", password, password, "127.0.0.2"), std::runtime_error);
+
+    crowd.clear();
+    EXPECT_TRUE(eventually([&] {
+        try {
+            return post_form(server, "Bob", password, password, "127.0.0.2").status == 200;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    }));
+}
+
+/// All but its last byte, one at a time, for as long as the page lets it.
+TEST(registration, a_handshake_that_comes_byte_by_byte_is_cut_off) {
+    auto options = test_server::quick();
+    options.page_visit = 300ms;
+    test_server server{options};
+
+    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls{SSL_CTX_new(TLS_client_method()), SSL_CTX_free};
+    const std::unique_ptr<SSL, decltype(&SSL_free)> visit{SSL_new(tls.get()), SSL_free};
+    BIO* written = BIO_new(BIO_s_mem());
+    SSL_set_bio(visit.get(), BIO_new(BIO_s_mem()), written);
+    ASSERT_LE(SSL_connect(visit.get()), 0);
+    char* bytes = nullptr;
+    const std::string client_hello(bytes, BIO_get_mem_data(written, &bytes));
+
+    const raw_socket socket{web_port(server)};
+    bool cut_off = false;
+    for (std::size_t sent = 0; sent + 1 < client_hello.size() && !cut_off; ++sent) {
+        socket.send(client_hello.substr(sent, 1));
+        std::this_thread::sleep_for(20ms);
+        cut_off = socket.was_hung_up_on();
+    }
+    EXPECT_TRUE(cut_off);
 }
 
 TEST(registration, an_endless_header_is_cut_off) {

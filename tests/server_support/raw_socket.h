@@ -19,7 +19,11 @@ public:
         require(::bind(socket_, address(), size) == 0 && ::listen(socket_, 8) == 0 &&
                 ::getsockname(socket_, address(), &size) == 0);
     }
-    explicit raw_socket(std::uint16_t port) {
+    /// Any address of 127.0.0.0/8 is this machine's, and one other than the first is another caller.
+    explicit raw_socket(std::uint16_t port, const char* from = "127.0.0.1") {
+        sockaddr_in source{.sin_family = AF_INET};
+        require(::inet_pton(AF_INET, from, &source.sin_addr) == 1 &&
+                ::bind(socket_, reinterpret_cast<sockaddr*>(&source), sizeof source) == 0);
         address_.sin_port = htons(port);
         require(::connect(socket_, address(), sizeof address_) == 0);
     }

@@ -13,7 +13,8 @@ server::options test_server::quick() {
             .threads = 2,
             .countdown = 0s,
             .max_per_address = 100,
-            .links = {.greeting_time = 60s}};
+            .links = {.greeting_time = 60s},
+            .page_silence = 60s};
 }
 
 test_server::test_server(server::options chosen) : options_(std::move(chosen)) {

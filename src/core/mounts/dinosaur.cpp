@@ -32,6 +32,35 @@ const plumage& plumage_showing(sprite_id picture) {
     return plumages.front();
 }
 
+namespace {
+
+sprite_id picture_of(const plumage& colour, saddled_picture::gait shown) {
+    using enum saddled_picture::gait;
+    switch (shown) {
+        case walking: return colour.walk;
+        case jumping: return colour.jump;
+        case licking: return colour.lick;
+        case holding: return colour.hold;
+    }
+    return colour.walk;
+}
+
+}  // namespace
+
+void saddled_picture::draw(canvas& screen, point at, look how, bool fades_with_rider) const {
+    look own = how;
+    if (!fades_with_rider) own.alpha = 1;
+    screen.sprite(picture_of(plumage_for(colour), shown), frame, at.x, at.y, own);
+    screen.sprite(pose_sprite(rider, pose::ride), 0, at.x - 5 * how.xscale, at.y - 9, how);
+    if (winged) screen.sprite(spr_wing, wing_frame, at.x - 6 * how.xscale, at.y + 6, how);
+}
+
+std::optional<saddled_picture> picture_on_dinosaur(const actor& asker) {
+    const dinosaur* ridden = asker.first(ridden_dinosaur);
+    const figure* rider = asker.first(kind::tovan);
+    return ridden && rider ? std::optional{ridden->picture(*rider)} : std::nullopt;
+}
+
 void dinosaur::create() {
     ridden_mount::create();
     fill_mouth(std::exchange(shared().carrieditem, {}), std::exchange(shared().carriedsprite, {}));
@@ -103,27 +132,30 @@ void dinosaur::match_traveller(const figure& traveller) {
     if (frame_speed == 0) frame = 0;
 }
 
+saddled_picture::gait dinosaur::gait() const {
+    using shown = saddled_picture::gait;
+    return licking ? shown::licking : inmouth_ ? shown::holding : jumping ? shown::jumping : shown::walking;
+}
+
 void dinosaur::choose_sprite() {
-    const plumage& colour = plumage_for(own_talent());
-    set_sprite(licking ? colour.lick : inmouth_ ? colour.hold : jumping ? colour.jump : colour.walk);
+    set_sprite(picture_of(plumage_for(own_talent()), gait()));
     if (licking) {
         frame = anim;
         frame_speed = 0;
     }
 }
 
-void dinosaur::draw() {
-    const figure* who = rider();
-    if (!who) return;
-    const look riders = who->figure_look();
-    look own = riders;
-    if (who->is(kind::tovan)) own.alpha = 1;
+saddled_picture dinosaur::picture(const figure& rider) const {
+    return {.rider = shared().powerup,
+            .colour = own_talent(),
+            .shown = gait(),
+            .frame = static_cast<std::uint8_t>(frame_index()),
+            .winged = rider.is(kind::tovan) && own_talent() == talent::flight && inmouth_,
+            .wing_frame = static_cast<std::uint8_t>(wrapped_frame(sprite_data(spr_wing), flyanim))};
+}
 
-    screen().sprite(sprite(), frame, x, y, own);
-    screen().sprite(pose_sprite(shared().powerup, pose::ride), 0, x - 5 * who->direct, y - 9, riders);
-    if (who->is(kind::tovan) && own_talent() == talent::flight && inmouth_) {
-        screen().sprite(spr_wing, flyanim, x - 6 * who->direct, y + 6, riders);
-    }
+void dinosaur::draw() {
+    if (const figure* who = rider()) picture(*who).draw(screen(), {x, y}, who->figure_look(), !who->is(kind::tovan));
 }
 
 // The mouth
