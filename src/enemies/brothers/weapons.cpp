@@ -26,14 +26,14 @@ class mekkarhammer final : public plain_hazard {
     }
 };
 
-class boomerang final : public plain_hazard {
+class boomerang final : public passing_hazard {
     boomerang_path flight;
 
     void create() override { frame_speed = 0.3; }
 
     void step() override {
         flight.steer(*this);
-        if (outside_view()) destroy();
+        passing_hazard::step();
     }
 };
 

@@ -93,7 +93,7 @@ struct ember_flight {
 };
 
 /// Spreads out, then drifts down through everything.
-class ember final : public plain_hazard {
+class ember final : public passing_hazard {
 public:
     explicit ember(const ember_flight& flight) : drag(flight.drag) {
         hspeed = flight.speed;
@@ -108,7 +108,7 @@ private:
         // A speed that is no multiple of the drag never comes to rest, which makes the ember quiver.
         const bool at_rest = std::abs(hspeed) < drag / 200;
         hspeed = at_rest ? 0 : hspeed - drag * sign(hspeed);
-        if (outside_view()) destroy();
+        passing_hazard::step();
     }
 };
 

@@ -84,11 +84,7 @@ void spit_pellet(const enemy& kettle) {
     kettle.spawn(kind::tulvikball, kettle.x, kettle.y + 10).hspeed = 1.5 * kettle.direct;
 }
 
-class tulvikball final : public plain_hazard {
-    void step() override {
-        if (outside_view()) destroy();
-    }
-};
+class tulvikball final : public passing_hazard {};
 
 /// Walks, and now and then stops to spit.
 class tulvik final : public quobbet {
