@@ -122,7 +122,8 @@ private:
 
 // Hoppers
 
-class hopper : public nimbrelenemyparent {
+/// Hops in the hop pattern, on the spot or as it walks. (A `hopper` moves only by hopping.)
+class pattern_hopper : public nimbrelenemyparent {
 protected:
     void create() override {
         add_top();
@@ -131,7 +132,7 @@ protected:
 
 private:
     hop_pattern hops;
-    timer next_hop{this, &hopper::take_off};
+    timer next_hop{this, &pattern_hopper::take_off};
 
     void take_off() {
         hop(hops.next());
@@ -139,15 +140,15 @@ private:
     }
 };
 
-class dobrisk final : public hopper {
+class dobrisk final : public pattern_hopper {
     void create() override {
-        hopper::create();
+        pattern_hopper::create();
         start_as_walker();
     }
 };
 
 /// Hops on the spot and watches the player.
-class zimpet : public hopper {
+class zimpet : public pattern_hopper {
     void step() override {
         enemyparent::step();
         if (vspeed < 0) frame = 1;
@@ -161,7 +162,7 @@ class tulvik_g final : public zimpet {
     timer spits{this, &tulvik_g::spit};
 
     void create() override {
-        hopper::create();
+        pattern_hopper::create();
         spits.set(first_pellet_steps);
     }
 
