@@ -21,7 +21,8 @@ public:
     point seat() const { return {x + 16, y - 32}; }
 
 private:
-    static constexpr int swoop_width = 128, swoop_depth = 64;  // pixels, at one pixel per step
+    static constexpr double flight_speed = 1;                  // pixels per step
+    static constexpr int swoop_width = 128, swoop_depth = 64;  // pixels; at that speed the width is also in steps
 
     timer turns{this, &flyingmekkar::turn};
 
@@ -76,7 +77,7 @@ private:
 };
 
 void flyingmekkar::create() {
-    hspeed = 1;
+    hspeed = flight_speed;
     frame_speed = 0.15;
     turns.set(swoop_width);
     spawn(kind_of<flyingmekkar_rider>{kind::flyingmekkar_rider}, seat().x, seat().y).myride = *this;
