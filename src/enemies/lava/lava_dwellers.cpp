@@ -66,6 +66,7 @@ class wumgol final : public actor {
 
 class wumgol_jump final : public enemyparent {
     static constexpr double leap_up = -3.2, leap_across = 1.5;  // pixels per step
+    static constexpr double weight = 0.15;                      // pixels per step, per step
 
     void create() override {
         hardness = armour::heavy;
@@ -74,7 +75,7 @@ class wumgol_jump final : public enemyparent {
         frame_speed = walking_pace;
         hspeed = leap_across * direct;
         vspeed = leap_up;
-        gravity = 0.15;
+        gravity = weight;
     }
 
     void step() override {
