@@ -79,9 +79,10 @@ class krimbel final : public quobbet {
 // Kettles
 
 constexpr int first_pellet_steps = 150;
+constexpr double pellet_speed = 1.5;  // pixels per step
 
 void spit_pellet(const enemy& kettle) {
-    kettle.spawn(kind::tulvikball, kettle.x, kettle.y + 10).hspeed = 1.5 * kettle.direct;
+    kettle.spawn(kind::tulvikball, kettle.x, kettle.y + 10).hspeed = pellet_speed * kettle.direct;
 }
 
 class tulvikball final : public passing_hazard {};
