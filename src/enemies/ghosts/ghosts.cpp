@@ -143,7 +143,7 @@ class gantho final : public lantern {
 
     void create() override {
         vspeed = first_sink;
-        wakes.set(2);
+        wakes.set(steps_to_wake);
     }
 
     void wake() override {

@@ -70,7 +70,7 @@ private:
 
     void create() override {
         flimmet::create();
-        wakes.set(2);
+        wakes.set(steps_to_wake);
         looks.set(first_look_steps);
     }
 

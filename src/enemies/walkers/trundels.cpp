@@ -92,7 +92,7 @@ class shoetrundel final : public enemyparent {
 
     void create() override {
         frame_speed = 1.0 / steps_per_frame;
-        wakes.set(2);
+        wakes.set(steps_to_wake);
         wait_ends.set(wait_steps);
     }
 
