@@ -36,9 +36,13 @@ class cannonbomb final : public facing_enemy {
     }
 };
 
+/// Lands as a lit keg that runs faster than a walker.
 class fuzlet_parachute final : public parachutist {
 public:
-    fuzlet_parachute() : parachutist(kind::cannonbomb, spr_cannonbomb, 1) { hardness = armour::shotproof; }
+    fuzlet_parachute() : parachutist(kind::cannonbomb, spr_cannonbomb, bomb_speed) { hardness = armour::shotproof; }
+
+private:
+    static constexpr double bomb_speed = 1;  // pixels per step
 };
 
 }  // namespace
