@@ -83,7 +83,7 @@ class wumgol_jump final : public enemyparent {
         vspeed = std::min(vspeed, fastest_fall);
     }
 
-    void draw() override { screen().sprite(sprite(), frame, x + 8 - 8 * direct, y, {.xscale = 1.0 * direct}); }
+    void draw() override { draw_facing_in_place(direct); }
 };
 
 struct ember_flight {
