@@ -15,7 +15,8 @@ public:
     double xmin = 0;  ///< no fire comes while the player is left of it
 
 private:
-    static constexpr int reach = 48;  // pixels
+    static constexpr int reach = 48;              // pixels
+    static constexpr double sinking_speed = 0.5;  // pixels per step
     static constexpr int first_breath_steps = 10, breath_steps = 128, open_steps = 14, stride_steps = 7;
     static constexpr int standing_frame = 0, striding_frame = 1, breathing_frame = 2, falling_frame = 4;
 
@@ -87,7 +88,7 @@ private:
         sinking = true;
         depth = 10;
         hspeed = 0;
-        vspeed = 0.5;
+        vspeed = sinking_speed;
         frame = falling_frame;
         play(snd_vorrakfall);
     }

@@ -2,11 +2,10 @@
 
 #include "names/sprites/enemies/bosses/hulgat.h"
 
-#include <array>
-
 #include "core/physics/riding.h"
 #include "core/protocols/plain_hazard.h"
 #include "enemies/bosses/bossparent.h"
+#include "enemies/habits/bumped_from_below.h"
 #include "enemies/habits/homing.h"
 #include "platform/engine/catalogue.h"
 
@@ -23,31 +22,15 @@ constexpr int radius = 48;
 
 void turn_with_the_wheel(instance& part) { part.set_direction(part.direction() + rim_turn); }
 
-class hulgat_platform final : public actor {
-public:
-    bool bumped() const { return offset > 0; }
-
-private:
-    static constexpr std::array bump_heights{2, 4, 6, 8, 6, 4, 0};
-
-    int offset = 0;
-    std::size_t offsetnext = 0;
-    timer bump{this, &hulgat_platform::advance_bump};
-
+/// A bump from below knocks its newt off.
+class hulgat_platform final : public bumped_from_below<actor> {
     void step() override {
-        const tovan* below = player_in({left(), bottom(), right(), bottom() + 1});
-        if (!bumped() && below && below->airborne()) bump.set(1);
+        watch_from_below({left(), bottom(), right(), bottom() + 1});
         turn_with_the_wheel(*this);
     }
 
-    void advance_bump() {
-        offset = bump_heights[offsetnext];
-        offsetnext = (offsetnext + 1) % bump_heights.size();
-        if (bumped()) bump.set(1);
-    }
-
     void end_step() override { riding::snap_carry_and_push(*this); }
-    void draw() override { screen().sprite(sprite(), 0, x, y - offset); }
+    void draw() override { screen().sprite(sprite(), 0, x, y - raised()); }
 };
 
 class hulgat final : public actor {

@@ -19,12 +19,13 @@ constexpr int volley_followers = 2, volley_steps = 4, full_circle_frame = 2;
 /// A hoop that glances off walls, floors and ceilings.
 class magicring final : public plain_hazard {
     static constexpr int life_steps = 200;
+    static constexpr double rise = -2;  // pixels per step
 
     timer ends{this, &magicring::fade};
 
     void create() override {
         frame_speed = 0.3;
-        vspeed = -2;
+        vspeed = rise;
         ends.set(life_steps);
     }
 

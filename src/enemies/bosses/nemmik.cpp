@@ -14,9 +14,10 @@ namespace {
 
 class nemmik final : public pacing_boss {
 public:
-    nemmik() : pacing_boss(48, spr_nemmik_hurt) {}
+    nemmik() : pacing_boss(reach, spr_nemmik_hurt) {}
 
 private:
+    static constexpr int reach = 48;  // pixels that it paces to the left of its place
     static constexpr int first_spit_steps = 10, spit_steps = 200;
     static constexpr double egg_speed = 2;  // pixels per step
 

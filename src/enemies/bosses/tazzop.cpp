@@ -15,9 +15,10 @@ namespace {
 
 class tazzop final : public pacing_boss {
 public:
-    tazzop() : pacing_boss(32, spr_tazzop_hurt) {}
+    tazzop() : pacing_boss(reach, spr_tazzop_hurt) {}
 
 private:
+    static constexpr int reach = 32;  // pixels that it paces to the left of its place
     static constexpr int first_throw_steps = 60, throw_steps = 210, throw_pose_steps = 60, stride_steps = 7;
     static constexpr int carrying_frame = 0, throwing_frame = 2;
     static constexpr double weakest_throw = 2.5, most_extra_throw = 2.5;  // pixels per step

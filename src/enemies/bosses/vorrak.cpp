@@ -214,13 +214,15 @@ class vorrakbrick final : public actor {
 
 /// Comes down toward the player's side, and then runs along the floor.
 class vorrakfire final : public passing_hazard {
+    static constexpr double flight_speed = 1;  // pixels per step, on either axis
+
     int direct = -1;
     touch meets_floor{this, kind::solidtop, &vorrakfire::land};
 
     void create() override {
         direct = side_of_player();
-        hspeed = direct;
-        vspeed = 1;
+        hspeed = flight_speed * direct;
+        vspeed = flight_speed;
         frame_speed = 0.15;
     }
 

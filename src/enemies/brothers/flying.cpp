@@ -1,10 +1,10 @@
 // The winged crate that swoops to and fro, and the badger who throws from it. Neither sleeps, so they never part.
 
-#include <array>
 #include <numbers>
 
 #include "core/physics/footing.h"
 #include "core/physics/riding.h"
+#include "enemies/habits/bumped_from_below.h"
 #include "enemies/protocols/enemyparent.h"
 #include "platform/engine/catalogue.h"
 
@@ -15,40 +15,30 @@ namespace game {
 
 namespace {
 
-class flyingmekkar final : public actor {
+/// A bump from below throws its rider off.
+class flyingmekkar final : public bumped_from_below<actor> {
 public:
-    bool jolted() const { return offset != 0; }
     point seat() const { return {x + 16, y - 32}; }
 
 private:
-    static constexpr int swoop_width = 128, swoop_depth = 64;  // pixels, at one pixel per step
-    static constexpr std::array jolt_heights{2, 4, 6, 8, 6, 4, 0};
+    static constexpr double flight_speed = 1;                  // pixels per step
+    static constexpr int swoop_width = 128, swoop_depth = 64;  // pixels; at that speed the width is also in steps
 
-    int offset = 0;  // pixels by which its picture is raised
-    std::size_t offsetnext = 0;
     timer turns{this, &flyingmekkar::turn};
-    timer jolts{this, &flyingmekkar::jolt};
 
     void create() override;
 
     void step() override {
-        const tovan* below = player_in(foot_row(*this));
-        if (!jolted() && below && below->airborne()) jolts.set(1);
+        watch_from_below(foot_row(*this));
         y = ystart + swoop_depth * std::sin(std::numbers::pi * (x - xstart) / swoop_width);
     }
 
     void end_step() override { riding::snap_carry_and_push(*this); }
-    void draw() override { screen().sprite(sprite(), frame, x, y - offset, own_look()); }
+    void draw() override { screen().sprite(sprite(), frame, x, y - raised(), own_look()); }
 
     void turn() {
         hspeed = -hspeed;
         turns.set(swoop_width);
-    }
-
-    void jolt() {
-        offset = jolt_heights[offsetnext];
-        offsetnext = (offsetnext + 1) % jolt_heights.size();
-        if (jolted()) jolts.set(1);
     }
 };
 
@@ -80,14 +70,14 @@ private:
 
     void end_step() override {
         if (!myride) return;
-        if (!myride->jolted()) return move_to(myride->seat().x, myride->seat().y);
+        if (!myride->bumped()) return move_to(myride->seat().x, myride->seat().y);
         play(snd_kick);
         killed();
     }
 };
 
 void flyingmekkar::create() {
-    hspeed = 1;
+    hspeed = flight_speed;
     frame_speed = 0.15;
     turns.set(swoop_width);
     spawn(kind_of<flyingmekkar_rider>{kind::flyingmekkar_rider}, seat().x, seat().y).myride = *this;

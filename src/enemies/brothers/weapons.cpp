@@ -14,10 +14,13 @@ namespace game {
 namespace {
 
 class mekkarhammer final : public plain_hazard {
+    static constexpr double lob = -4.5;    // pixels per step
+    static constexpr double weight = 0.2;  // pixels per step, per step
+
     void create() override {
         frame_speed = 0.15;
-        gravity = 0.2;
-        vspeed = -4.5;
+        gravity = weight;
+        vspeed = lob;
     }
 
     void step() override {
@@ -26,14 +29,14 @@ class mekkarhammer final : public plain_hazard {
     }
 };
 
-class boomerang final : public plain_hazard {
+class boomerang final : public passing_hazard {
     boomerang_path flight;
 
     void create() override { frame_speed = 0.3; }
 
     void step() override {
         flight.steer(*this);
-        if (outside_view()) destroy();
+        passing_hazard::step();
     }
 };
 

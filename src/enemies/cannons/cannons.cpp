@@ -101,11 +101,13 @@ class diacannon final : public mortar {
 };
 
 class bombcannon final : public mortar {
+    static constexpr double lob = -4, across = 1;  // pixels per step
+
     void discharge() override {
         spawn(kind::smoke, x, y);
         instance& bomb = spawn(kind::cannonbomb, x + 8, y - 17);
-        bomb.vspeed = -4;
-        bomb.hspeed = frame_index() == 0 ? -1 : 1;
+        bomb.vspeed = lob;
+        bomb.hspeed = frame_index() == 0 ? -across : across;
     }
 };
 

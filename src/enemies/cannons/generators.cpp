@@ -41,9 +41,11 @@ private:
 
 class bulletgenerator final : public view_generator {
 public:
-    bulletgenerator() : view_generator(200) {}
+    bulletgenerator() : view_generator(steps_between) {}
 
 private:
+    static constexpr int steps_between = 200;
+
     void generate() override {
         const int west = view().x - 6, east = view().x + view().width - 10;
         const int north = view().y - 6, south = view().y + view().height - 10;
@@ -64,26 +66,34 @@ private:
 
 class stormgenerator final : public view_generator {
 public:
-    stormgenerator() : view_generator(200) {}
+    stormgenerator() : view_generator(steps_between) {}
 
 private:
+    static constexpr int steps_between = 200;
+
     void generate() override { spawn(kind::lightning, any_column(), view().y - 14); }
 };
 
 class gilpetgenerator final : public view_generator {
 public:
-    gilpetgenerator() : view_generator(100) {}
+    gilpetgenerator() : view_generator(steps_between) {}
 
 private:
+    static constexpr int steps_between = 100;
+
     void generate() override { spawn(kind::generatorgilpet, any_column(), view().y + view().height - 4); }
 };
 
 /// A fish that leaps from below, toward the middle of the view.
 class generatorgilpet final : public facing_enemy {
+    static constexpr double slowest_leap = 4, most_extra_leap = 3;  // pixels per step
+    static constexpr double lean = 10;                              // degrees from straight up
+    static constexpr double weight = 0.1;                           // pixels per step, per step
+
     void create() override {
         direct = x > view().x + view().width / 2.0 ? -1 : 1;
-        set_motion(4 + random().below(3), 90 - 10 * direct);
-        gravity = 0.1;
+        set_motion(slowest_leap + random().below(most_extra_leap), 90 - lean * direct);
+        gravity = weight;
         frame_speed = walking_pace;
         if (random().one_in(2)) set_sprite(spr_greengilpet);
     }

@@ -136,13 +136,14 @@ class stretchhovlin final : public lantern {
 
 /// Drifts sideways in a wave.
 class gantho final : public lantern {
-    static constexpr int wave_height = 16;  // pixels, before the overshoot
-    static constexpr double pull = 0.1;     // pixels per step, per step
+    static constexpr int wave_height = 16;   // pixels, before the overshoot
+    static constexpr double first_sink = 1;  // pixels per step
+    static constexpr double pull = 0.1;      // pixels per step, per step
     static constexpr int sinking_frame = 0, rising_frame = 1;
 
     void create() override {
-        vspeed = 1;
-        wakes.set(2);
+        vspeed = first_sink;
+        wakes.set(steps_to_wake);
     }
 
     void wake() override {

@@ -12,7 +12,7 @@ template <class Enemy>
 class cactus_segment : public Enemy {
 public:
     void create() override {
-        if (!join_stack()) this->wakes.set(2);
+        if (!join_stack()) this->wakes.set(Enemy::steps_to_wake);
         next_wobble.set(wobble_steps);
     }
 

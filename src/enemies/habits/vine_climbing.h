@@ -6,13 +6,15 @@
 
 namespace game {
 
+inline constexpr double vine_climbing_speed = 0.75, vine_sliding_speed = 1.5;  // pixels per step
+
 inline void climb_up(enemy& climber) {
-    climber.vspeed = -0.75;
+    climber.vspeed = -vine_climbing_speed;
     climber.direct = 1;
 }
 
 inline void slide_down(enemy& climber) {
-    climber.vspeed = 1.5;
+    climber.vspeed = vine_sliding_speed;
     climber.direct = -1;
 }
 

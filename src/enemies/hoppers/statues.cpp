@@ -28,8 +28,10 @@ class vorrakstatue final : public actor {
 };
 
 class vorrakstatue_fire final : public passing_hazard {
+    static constexpr double flight_speed = 1;  // pixels per step
+
     void create() override {
-        hspeed = -1;
+        hspeed = -flight_speed;
         frame_speed = 0.15;
     }
 };

@@ -66,6 +66,7 @@ class wumgol final : public actor {
 
 class wumgol_jump final : public enemyparent {
     static constexpr double leap_up = -3.2, leap_across = 1.5;  // pixels per step
+    static constexpr double weight = 0.15;                      // pixels per step, per step
 
     void create() override {
         hardness = armour::heavy;
@@ -74,7 +75,7 @@ class wumgol_jump final : public enemyparent {
         frame_speed = walking_pace;
         hspeed = leap_across * direct;
         vspeed = leap_up;
-        gravity = 0.15;
+        gravity = weight;
     }
 
     void step() override {
@@ -82,7 +83,7 @@ class wumgol_jump final : public enemyparent {
         vspeed = std::min(vspeed, fastest_fall);
     }
 
-    void draw() override { screen().sprite(sprite(), frame, x + 8 - 8 * direct, y, {.xscale = 1.0 * direct}); }
+    void draw() override { draw_facing_in_place(direct); }
 };
 
 struct ember_flight {
@@ -93,7 +94,7 @@ struct ember_flight {
 };
 
 /// Spreads out, then drifts down through everything.
-class ember final : public plain_hazard {
+class ember final : public passing_hazard {
 public:
     explicit ember(const ember_flight& flight) : drag(flight.drag) {
         hspeed = flight.speed;
@@ -108,7 +109,7 @@ private:
         // A speed that is no multiple of the drag never comes to rest, which makes the ember quiver.
         const bool at_rest = std::abs(hspeed) < drag / 200;
         hspeed = at_rest ? 0 : hspeed - drag * sign(hspeed);
-        if (outside_view()) destroy();
+        passing_hazard::step();
     }
 };
 

@@ -11,7 +11,7 @@ namespace game {
 
 void enemyparent::start_as_walker() {
     frame_speed = walking_pace;
-    wakes.set(2);
+    wakes.set(steps_to_wake);
 }
 
 void enemyparent::wake() {

@@ -20,7 +20,10 @@ public:
     void stompedon() override;
 
 protected:
-    /// In Create: it animates, and sets off toward the player two steps later.
+    /// From Create to the first `wake`.
+    static constexpr int steps_to_wake = 2;
+
+    /// In Create: it animates, and sets off toward the player `steps_to_wake` later.
     void start_as_walker();
     virtual void wake();
 

@@ -21,11 +21,14 @@ public:
 protected:
     void create() override {
         sways.set(sway_steps);
-        coughs.set(32 + random().below(64));
+        coughs.set(first_rest_steps + random().below(most_extra_first_rest));
     }
 
 private:
     static constexpr int sway_steps = 7, cough_steps = 30;
+    static constexpr int first_rest_steps = 32, most_extra_first_rest = 64;
+    static constexpr int rest_steps = 16, most_extra_rest = 48;
+    static constexpr double ember_across = 1;  // pixels per step
     static constexpr int coughing_frame = 2;
 
     aim embers_;
@@ -42,14 +45,16 @@ private:
         if (fire == 0 || (fire == 1 && random().one_in(4))) return cough();
         fire = 0;
         frame = 0;
-        coughs.set(16 + random().below(48));
+        coughs.set(rest_steps + random().below(most_extra_rest));
     }
 
     void cough() {
         ++fire;
         frame = coughing_frame;
         instance& ember = spawn(kind::flimmetfire, x, y);
-        if (const tovan* hero = player(); hero && embers_ == aim::sideways) ember.hspeed = hero->x > x + 8 ? 1 : -1;
+        if (const tovan* hero = player(); hero && embers_ == aim::sideways) {
+            ember.hspeed = ember_across * (hero->x > x + 8 ? 1 : -1);
+        }
         coughs.set(cough_steps);
     }
 };
@@ -65,7 +70,7 @@ private:
 
     void create() override {
         flimmet::create();
-        wakes.set(2);
+        wakes.set(steps_to_wake);
         looks.set(first_look_steps);
     }
 
@@ -76,12 +81,15 @@ private:
 };
 
 class flimmetfire final : public plain_hazard {
+    static constexpr double lob = -4;                    // pixels per step
+    static constexpr double weight = 0.1, drag = 0.005;  // pixels per step, per step
+
     void create() override {
         play(snd_vashrun);
         frame_speed = 0.3;
-        vspeed = -4;
-        gravity = 0.1;
-        friction = 0.005;
+        vspeed = lob;
+        gravity = weight;
+        friction = drag;
     }
 
     void step() override {

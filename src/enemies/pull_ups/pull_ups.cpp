@@ -79,16 +79,13 @@ class krimbel final : public quobbet {
 // Kettles
 
 constexpr int first_pellet_steps = 150;
+constexpr double pellet_speed = 1.5;  // pixels per step
 
 void spit_pellet(const enemy& kettle) {
-    kettle.spawn(kind::tulvikball, kettle.x, kettle.y + 10).hspeed = 1.5 * kettle.direct;
+    kettle.spawn(kind::tulvikball, kettle.x, kettle.y + 10).hspeed = pellet_speed * kettle.direct;
 }
 
-class tulvikball final : public plain_hazard {
-    void step() override {
-        if (outside_view()) destroy();
-    }
-};
+class tulvikball final : public passing_hazard {};
 
 /// Walks, and now and then stops to spit.
 class tulvik final : public quobbet {
@@ -126,7 +123,8 @@ private:
 
 // Hoppers
 
-class hopper : public nimbrelenemyparent {
+/// Hops in the hop pattern, on the spot or as it walks. (A `hopper` moves only by hopping.)
+class pattern_hopper : public nimbrelenemyparent {
 protected:
     void create() override {
         add_top();
@@ -135,7 +133,7 @@ protected:
 
 private:
     hop_pattern hops;
-    timer next_hop{this, &hopper::take_off};
+    timer next_hop{this, &pattern_hopper::take_off};
 
     void take_off() {
         hop(hops.next());
@@ -143,15 +141,15 @@ private:
     }
 };
 
-class dobrisk final : public hopper {
+class dobrisk final : public pattern_hopper {
     void create() override {
-        hopper::create();
+        pattern_hopper::create();
         start_as_walker();
     }
 };
 
 /// Hops on the spot and watches the player.
-class zimpet : public hopper {
+class zimpet : public pattern_hopper {
     void step() override {
         enemyparent::step();
         if (vspeed < 0) frame = 1;
@@ -165,7 +163,7 @@ class tulvik_g final : public zimpet {
     timer spits{this, &tulvik_g::spit};
 
     void create() override {
-        hopper::create();
+        pattern_hopper::create();
         spits.set(first_pellet_steps);
     }
 

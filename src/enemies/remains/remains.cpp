@@ -16,11 +16,13 @@ class tumbling final : public actor {
 public:
     explicit tumbling(double first_vspeed) {
         vspeed = first_vspeed;
-        gravity = 0.2;
+        gravity = weight;
         yscale = -1;
     }
 
 private:
+    static constexpr double weight = 0.2;  // pixels per step, per step
+
     void step() override {
         vspeed = std::min(vspeed, fastest_fall);
         if (below_room()) destroy();
@@ -29,10 +31,12 @@ private:
 
 class flattened final : public actor {
     static constexpr int lasts_steps = 30;
+    static constexpr double weight = 0.25;  // pixels per step, per step
+
     timer fades{this, &flattened::destroy};
 
     void create() override {
-        gravity = 0.25;
+        gravity = weight;
         fades.set(lasts_steps);
     }
 };
@@ -52,7 +56,8 @@ void enemy_multidead::shed() {
 
 void add_remains(catalogue& kinds) {
     kinds.add<enemy_multidead>(kind::enemy_multidead).sprite(spr_trundel).depth(-3);
-    kinds.add<tumbling>(kind::enemy_dead, -6.0).sprite(spr_trundel).depth(-3);
+    constexpr double death_hop = -6;  // pixels per step
+    kinds.add<tumbling>(kind::enemy_dead, death_hop).sprite(spr_trundel).depth(-3);
     kinds.add<tumbling>(kind::enemy_stomped, 0.0).sprite(spr_trundel).depth(-3);
     kinds.add<flattened>(kind::stomped).sprite(spr_stomped).depth(-3);
 }

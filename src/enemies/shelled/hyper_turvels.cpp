@@ -17,11 +17,12 @@ namespace game {
 namespace {
 
 constexpr int first_shot_steps = 25;
+constexpr double fire_speed = 3;  // pixels per step
 
 /// The fire starts clear of the walker and is faster than it, so the two never meet.
 void shoot(const enemy& walker) {
     instance& fire = walker.spawn(kind::mekkarfire, walker.x + 16 * walker.direct, walker.y);
-    fire.hspeed = 3 * walker.direct;
+    fire.hspeed = fire_speed * walker.direct;
     fire.xscale = walker.direct;
 }
 
@@ -91,13 +92,15 @@ public:
     paraturvel_hyper() : shelled_walker(spr_shell_hyper) {}
 
 private:
+    static constexpr double take_off = -1;  // pixels per step
+
     bool chargenow = false;
 
     void wake() override { chargenow = true; }
 
     void step() override {
         walk_and_rebound(*this);
-        if (standing()) vspeed = -1;
+        if (standing()) vspeed = take_off;
         gravity = 0;
         if (const tovan* hero = player(); hero && chargenow) {
             home_on_player(*this);

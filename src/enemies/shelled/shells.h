@@ -17,8 +17,9 @@ instance& leave_dead_shell(actor& owner, sprite_id picture, double at_x);
 
 /// How anything is tossed up by a knock from below.
 inline void toss(instance& knocked) {
+    constexpr double toss_speed = -3;  // pixels per step
     knocked.y -= 2;
-    knocked.vspeed = -3;
+    knocked.vspeed = toss_speed;
 }
 
 }  // namespace game

@@ -96,9 +96,11 @@ class magiturvel2 final : public facing_enemy {
 };
 
 class magic final : public passing_hazard {
+    static constexpr double flight_speed = 1;  // pixels per step
+
     void create() override {
         if (!player()) return destroy();
-        set_motion(1, direction_to(position(), player()->position()));
+        set_motion(flight_speed, direction_to(position(), player()->position()));
         frame_speed = 0.3;
     }
 };

@@ -1,5 +1,6 @@
 // The squid that sinks and thrusts, and the urchin that shuttles between markers.
 
+#include "enemies/habits/placement.h"
 #include "enemies/protocols/enemyparent.h"
 #include "platform/engine/catalogue.h"
 
@@ -61,7 +62,6 @@ class dwonnel final : public enemyparent {
 /// Sets off the way the markers under it point, and goes straight on until something stops it.
 class urchin final : public enemyparent {
     static constexpr int rest_steps = 60;
-    static constexpr double cell = 16;  // pixels
 
     timer rested{this, &urchin::set_off};
 
@@ -75,7 +75,7 @@ class urchin final : public enemyparent {
     void step() override {
         if (!touching(vspeed > 0 ? kind::solidtop : kind::solid) && !touching(kind::endmarker)) return;
         halt();
-        move_to(std::round(x / cell) * cell, std::round(y / cell) * cell);
+        move_to(nearest_cell(x), nearest_cell(y));
         rested.set(rest_steps);
     }
 

@@ -1,6 +1,5 @@
 // Powder beetles: one carries a pot that a knock sets alight, the other a keg that is lit already.
 
-#include "enemies/shelled/shells.h"
 #include "enemies/walkers/parachutist.h"
 #include "enemies/walkers/stunned.h"
 #include "platform/engine/catalogue.h"
@@ -10,16 +9,6 @@
 namespace game {
 
 namespace {
-
-class fuzlet final : public facing_enemy {
-    void create() override {
-        start_as_walker();
-        hardness = armour::shotproof;
-    }
-
-    void stompedon() override { stun(*this, kind::fuzlet_hold); }
-    void bumped() override { toss(stun(*this, kind::fuzlet_hold)); }
-};
 
 /// Keeps the speed that its maker gives it. It never sleeps, so its fuse burns on outside the view.
 class cannonbomb final : public facing_enemy {
@@ -47,15 +36,21 @@ class cannonbomb final : public facing_enemy {
     }
 };
 
+/// Lands as a lit keg that runs faster than a walker.
 class fuzlet_parachute final : public parachutist {
 public:
-    fuzlet_parachute() : parachutist(kind::cannonbomb, spr_cannonbomb, 1) { hardness = armour::shotproof; }
+    fuzlet_parachute() : parachutist(kind::cannonbomb, spr_cannonbomb, bomb_speed) { hardness = armour::shotproof; }
+
+private:
+    static constexpr double bomb_speed = 1;  // pixels per step
 };
 
 }  // namespace
 
 void add_fuzlets(catalogue& kinds) {
-    kinds.add<fuzlet>(kind::fuzlet).sprite(spr_fuzlet).counts_as(kind::deactenemyparent);
+    kinds.add<stunnable_walker>(kind::fuzlet, kind::fuzlet_hold, armour::shotproof)
+        .sprite(spr_fuzlet)
+        .counts_as(kind::deactenemyparent);
     kinds.add<cannonbomb>(kind::cannonbomb).sprite(spr_cannonbomb).counts_as(kind::enemyparent);
     kinds.add<fuzlet_parachute>(kind::fuzlet_parachute).sprite(spr_fuzlet_parachute).counts_as(kind::deactenemyparent);
 }

@@ -1,6 +1,5 @@
 // The wind-up tin duck. A knock only stops its spring for a while.
 
-#include "enemies/shelled/shells.h"
 #include "enemies/walkers/stunned.h"
 #include "platform/engine/catalogue.h"
 
@@ -10,19 +9,15 @@ namespace game {
 
 namespace {
 
-class mechaturvel final : public facing_enemy {
-    void create() override {
-        start_as_walker();
-        hardness = armour::shotproof;
-    }
+class mechaturvel final : public stunnable_walker {
+public:
+    mechaturvel() : stunnable_walker(kind::mechaturvel_hold, armour::shotproof) {}
 
+private:
     void step() override {
         enemyparent::step();
         ledgeturn();
     }
-
-    void stompedon() override { stun(*this, kind::mechaturvel_hold); }
-    void bumped() override { toss(stun(*this, kind::mechaturvel_hold)); }
 };
 
 /// It walks again wherever it is, also in the player's hands.

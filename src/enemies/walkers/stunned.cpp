@@ -21,6 +21,8 @@ instance& stun(enemy& walker, kind_id stunned) {
     return body;
 }
 
+void stunnable_walker::bumped() { toss(stun(*this, stunned_)); }
+
 namespace {
 
 /// It never wakes up.

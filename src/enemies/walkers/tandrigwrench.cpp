@@ -66,9 +66,12 @@ class tandrigwrench final : public enemyparent {
 };
 
 class wrench final : public passing_hazard {
+    static constexpr double lift = -1;      // pixels per step
+    static constexpr double weight = 0.01;  // pixels per step, per step
+
     void create() override {
-        vspeed = -1;
-        gravity = 0.01;
+        vspeed = lift;
+        gravity = weight;
         frame_speed = 0.5;
     }
 };

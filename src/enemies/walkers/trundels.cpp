@@ -82,6 +82,7 @@ class shoetrundel final : public enemyparent {
     static constexpr int wait_steps = 50, crouch_steps = 10, steps_per_frame = 7;
     static constexpr double peek_pace = 0.3;                       // frames per step
     static constexpr double jump_up = -7.5, jump_forward = 1.375;  // pixels per step
+    static constexpr double clog_toss = -5;                        // pixels per step
 
     enum class phase { waiting, peeking, crouching, jumping };
     phase now = phase::waiting;
@@ -91,7 +92,7 @@ class shoetrundel final : public enemyparent {
 
     void create() override {
         frame_speed = 1.0 / steps_per_frame;
-        wakes.set(2);
+        wakes.set(steps_to_wake);
         wait_ends.set(wait_steps);
     }
 
@@ -139,7 +140,7 @@ class shoetrundel final : public enemyparent {
         if (!touching(kind::blockparent)) return killed();
         leave_remains(kind::enemy_dead).set_sprite(spr_trundel);
         holdparent& clog = spawn(kind_of<holdparent>{kind::getshoe}, x, y - 6);
-        clog.vspeed = -5;
+        clog.vspeed = clog_toss;
         clog.direct = direct;
         destroy();
     }

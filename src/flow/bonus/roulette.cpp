@@ -33,7 +33,7 @@ class roulettemanager final : public parlour_game {
     }
 
     void read_input() override {
-        if (!key_pressed(keys::jump) || presses > reels) return;
+        if (!key_pressed(keys::jump) || presses == reels) return;
         play(snd_correct);
         if (++presses != reels) return;
         std::ranges::count(roulette, roulette[0]) == reels ? win_life() : play(snd_wrong);

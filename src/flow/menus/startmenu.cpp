@@ -26,10 +26,10 @@ private:
 
     void room_start() override {
         if (aftermatch) {
-            offer("Play Again", room_id{"rm_play"});
+            offer("Play Again", rm_play);
             offer("Campaign", rm_title);
         } else {
-            offer("Versus", room_id{"rm_login"});
+            offer("Versus", rm_login);
             offer("Campaign", rm_title);
             offer("Adventure", room().next);
         }
