@@ -22,13 +22,11 @@ class hurtsolid final : public plain_hazard {
 
 /// Floods the room, as far up as the player can get.
 class fillwater final : public actor {
-    static constexpr int above_room = 96;  // pixels
-
     void create() override {
         const sprite_info& drop = sprite_data(sprite());
-        move_to(0, -above_room);
+        move_to(0, tovan::highest_y);
         xscale = 1.0 * room().size.width / drop.width;
-        yscale = 1.0 * (room().size.height + above_room) / drop.height;
+        yscale = 1.0 * (room().size.height - tovan::highest_y) / drop.height;
     }
 };
 

@@ -16,7 +16,6 @@ namespace game {
 
 namespace {
 constexpr point first_team_start{96, 100}, second_team_start{1270, -100};
-constexpr double highest_y = -96;
 constexpr double rescue_jump = -4.5;    // pixels per step
 constexpr double slope_escape = -0.85;  // rising faster than this, he is not lifted onto a slope
 constexpr int skid_smoke_steps = 8;

@@ -17,6 +17,7 @@ enum class second_jump { rescued = -1, unused, used };
 class tovan final : public figure {
 public:
     static constexpr double fast_speed = 2.8;  // pixels per step; above it he jumps higher and the run meter fills
+    static constexpr int highest_y = -96;      // pixels, above the room's top: he goes no higher
 
     stance state = stance::standing;
     protection invincible = protection::none;
