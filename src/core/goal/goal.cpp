@@ -62,7 +62,7 @@ class flag final : public actor {
 
     touch meets_pole{this, kind::flagpole, &flag::stop_at_foot};
 
-    void create() override { frame_speed = 0.15; }
+    void create() override { frame_speed = usual_pace; }
 
     void stop_at_foot(instance& pole) {
         if (y <= pole.y + lowest) return;

@@ -81,7 +81,7 @@ private:
     path_movement path;
 
     void create() override {
-        frame_speed = 0.15;
+        frame_speed = usual_pace;
         path.start(*this);
     }
 
