@@ -65,6 +65,8 @@ public:
     instance& puff(sprite_id picture, double at_x, double at_y, int at_depth = puff_depth) const;
 
     static constexpr int puff_depth = -6;
+    /// Frames per step: the pace of most animations.
+    static constexpr double usual_pace = 0.15;
 };
 
 }  // namespace game

@@ -94,7 +94,7 @@ void startpull(actor& thing, const tovan& hero);
 /// Sits in the ground until it is pulled out; by default that gives a small vegetable.
 class pullparent : public actor, public pullable {
 public:
-    void create() override { frame_speed = 0.15; }
+    void create() override { frame_speed = usual_pace; }
     void step() override { offer_pull(*this); }
     void pulledout(tovan& hero) override;
 };

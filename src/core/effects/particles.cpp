@@ -43,9 +43,12 @@ class blownbubble final : public actor {
 };
 
 class rain final : public actor {
+    static constexpr double slowest = 3, speed_spread = 1;  // pixels per step
+    static constexpr double slant = 225;                    // degrees: down and to the left
+
     void create() override {
         alpha = 0.7;
-        set_motion(3 + random().below(1), 225);
+        set_motion(slowest + random().below(speed_spread), slant);
     }
     void step() override {
         if (y > room().size.height) destroy();

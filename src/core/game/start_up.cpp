@@ -30,9 +30,13 @@ void start_up::create() {
 }
 
 void start_up::game_start() {
+    constexpr extent large_display{1536, 864};  // pixels: room for the view enlarged four times
+    constexpr double large_display_filter = 2, usual_filter = 1;
+
     if (!read_settings()) {
         const extent display = here().machine().display;
-        filter = display.width >= 1536 && display.height >= 864 ? 2 : 1;
+        const bool large = display.width >= large_display.width && display.height >= large_display.height;
+        filter = large ? large_display_filter : usual_filter;
     }
     play(snd_coin);
     leave_room.set(1);

@@ -12,7 +12,7 @@ namespace {
 class checkpoint final : public actor {
     touch meets_player{this, kind::tovan, &checkpoint::take};
 
-    void create() override { frame_speed = 0.15; }
+    void create() override { frame_speed = usual_pace; }
 
     void room_start() override {
         if (shared().checkpoint == id()) set_sprite(spr_flag_tovan);

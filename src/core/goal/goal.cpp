@@ -26,7 +26,6 @@ public:
     flagpole(sprite_id pennant, int pole_frame) : pennant_(pennant) { frame = pole_frame; }
 
 private:
-    static constexpr int sky = -96;  // as high as the player gets
     static constexpr int band_height = 16;
     static constexpr std::array awards_from_the_top{award::oneup,     award::score4000, award::score2000,
                                                     award::score1000, award::score800,  award::score400,
@@ -44,7 +43,7 @@ private:
     /// Nobody gets over it.
     void step() override {
         for (const kind_id barred : {kind_id{kind::tovan}, {kind::slider}}) {
-            instance* flier = first_in(area(left(), sky, right(), y), barred, fit::box);
+            instance* flier = first_in(area(left(), tovan::highest_y, right(), y), barred, fit::box);
             if (flier && flier->x > x) flier->x = x;
         }
     }
@@ -63,7 +62,7 @@ class flag final : public actor {
 
     touch meets_pole{this, kind::flagpole, &flag::stop_at_foot};
 
-    void create() override { frame_speed = 0.15; }
+    void create() override { frame_speed = usual_pace; }
 
     void stop_at_foot(instance& pole) {
         if (y <= pole.y + lowest) return;

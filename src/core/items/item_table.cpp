@@ -94,7 +94,7 @@ instance* make_any_item(const actor& maker, double at_x, double at_y, sprite_id 
 double item_frame_speed(sprite_id picture) {
     constexpr std::array posed{spr_leaf,  spr_key,     spr_spring,  spr_spring_super, spr_eswitch,
                                spr_hatch, spr_hatch_r, spr_hatch_y, spr_hatch_b};
-    return std::ranges::find(posed, picture) == posed.end() ? 0.15 : 0;
+    return std::ranges::find(posed, picture) == posed.end() ? actor::usual_pace : 0;
 }
 
 }  // namespace game

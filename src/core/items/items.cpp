@@ -80,12 +80,13 @@ class leaf final : public powerupparent {
 /// Floats up, and slowly sinks again; its blades turn with its speed.
 class propellershroom final : public powerupparent {
     static constexpr double slight_gravity = 0.01;
+    static constexpr double blade_turn = 0.15;  // frames per pixel of its rise or fall
 
     void create() override { vspeed = -1.5; }
     void step() override {
         powerupparent::step();
         if (!standing()) gravity = slight_gravity;
-        frame_speed = 0.15 * vspeed;
+        frame_speed = blade_turn * vspeed;
     }
 };
 
@@ -148,7 +149,7 @@ class oneup final : public walking_item {
 class threeupmoon final : public actor {
     touch meets_player{this, kind::tovan, &threeupmoon::collect};
 
-    void create() override { frame_speed = 0.15; }
+    void create() override { frame_speed = usual_pace; }
     void collect() {
         give(*this, award::threeup, x, y);
         destroy();

@@ -8,7 +8,7 @@ namespace game {
 /// An item that lies or walks about. Taking it gives the form that its sprite stands for.
 class powerupparent : public physicsparent {
 public:
-    void create() override { frame_speed = 0.15; }
+    void create() override { frame_speed = usual_pace; }
 
 protected:
     virtual void collect(tovan& hero);

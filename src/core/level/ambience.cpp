@@ -22,25 +22,25 @@ class hurtsolid final : public plain_hazard {
 
 /// Floods the room, as far up as the player can get.
 class fillwater final : public actor {
-    static constexpr int above_room = 96;  // pixels
-
     void create() override {
         const sprite_info& drop = sprite_data(sprite());
-        move_to(0, -above_room);
+        move_to(0, tovan::highest_y);
         xscale = 1.0 * room().size.width / drop.width;
-        yscale = 1.0 * (room().size.height + above_room) / drop.height;
+        yscale = 1.0 * (room().size.height - tovan::highest_y) / drop.height;
     }
 };
 
 class stormmaker final : public actor {
     static constexpr int drops_per_step = 2;
     static constexpr int windward_margin = 480;  // pixels; the rain slants in from beyond the view
+    // Steps until the next flash: the least, and how many more it may be.
+    static constexpr int first_flash = 100, first_flash_spread = 60, next_flash = 130, next_flash_spread = 120;
 
     timer lightning{this, &stormmaker::strike};
     timer rain_sound{this, &stormmaker::start_rain_sound};
 
     void create() override {
-        lightning.set(100 + random().below(60));
+        lightning.set(first_flash + random().below(first_flash_spread));
         rain_sound.set(2);
     }
 
@@ -50,7 +50,7 @@ class stormmaker final : public actor {
     void strike() {
         spawn(kind::lightningsheet, 0, 0);
         play(snd_thunder);
-        lightning.set(130 + random().below(120));
+        lightning.set(next_flash + random().below(next_flash_spread));
     }
 
     void step() override {

@@ -22,7 +22,7 @@ class hatch final : public actor {
     timer stands_up{this, &hatch::stand_up};
 
     void create() override {
-        frame_speed = 0.15;
+        frame_speed = usual_pace;
         play(snd_hatch);
         bursts.set(cracking_steps);
     }

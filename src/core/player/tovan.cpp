@@ -16,10 +16,10 @@ namespace game {
 
 namespace {
 constexpr point first_team_start{96, 100}, second_team_start{1270, -100};
-constexpr double highest_y = -96;
 constexpr double rescue_jump = -4.5;    // pixels per step
 constexpr double slope_escape = -0.85;  // rising faster than this, he is not lifted onto a slope
 constexpr int skid_smoke_steps = 8;
+constexpr int shortest_breath = 24, breath_spread = 96;  // steps to the next bubble, and how many more it may be
 }  // namespace
 
 void tovan::create() {
@@ -177,7 +177,7 @@ void tovan::puff_skid_smoke() {
 }
 
 void tovan::breathe() {
-    next_breath.set(24 + random().below(96));
+    next_breath.set(shortest_breath + random().below(breath_spread));
     if (isswim) spawn(kind::bubble, x - 2 + 6 * direct, top() + 7);
 }
 

@@ -17,6 +17,7 @@ enum class second_jump { rescued = -1, unused, used };
 class tovan final : public figure {
 public:
     static constexpr double fast_speed = 2.8;  // pixels per step; above it he jumps higher and the run meter fills
+    static constexpr int highest_y = -96;      // pixels, above the room's top: he goes no higher
 
     stance state = stance::standing;
     protection invincible = protection::none;
@@ -68,7 +69,8 @@ public:
 
 private:
     enum class stroke { sideways, up, down };
-    static constexpr int worn_out = 128;  // of `powerupfly`
+    static constexpr int worn_out = 128;                       // of `powerupfly`
+    static constexpr int arm_out_first = 5, arm_out_last = 4;  // of `firing`, counting down: his arm is out
 
     bool has_controls() const { return !disablecontrols; }
     bool empty_handed() const { return holding == hands::empty; }
@@ -149,7 +151,7 @@ private:
     void choose_laden_pose();
     void choose_wall_pose();
     void show_skid();
-    double shot_frame() const { return firing == 4 || firing == 5 ? 1 : 0; }
+    double shot_frame() const { return firing <= arm_out_first && firing >= arm_out_last ? 1 : 0; }
 
     int statedelay = 0;     // steps since he last stood
     int firing = 0;         // steps left of the throwing pose

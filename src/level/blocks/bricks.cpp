@@ -23,7 +23,7 @@ bool take_spin_stomp(const actor& block) {
 /// Breaks at the top of its bump, unless that came from a small player's head.
 class brick final : public blockparent {
 public:
-    brick() { frame_speed = 0.15; }
+    brick() { frame_speed = usual_pace; }
 
 private:
     timer sinks_whole{this, &brick::sink_whole};
@@ -61,7 +61,7 @@ class flipblock final : public blockparent {
     }
 
     void settle() override {
-        frame_speed = 0.15;
+        frame_speed = usual_pace;
         flips = extra_flips;
         mysolid.destroy();
     }

@@ -36,6 +36,7 @@ public:
 private:
     enum class side { top, right, bottom, left };  // its frames
     static constexpr int upright_steps = 100, sideways_steps = 16;
+    static constexpr double push_off = 1.5, toss = -4;  // pixels per step, given to one who stands on it as it turns
 
     timer turns{this, &block_spiked::turn};
 
@@ -47,8 +48,8 @@ private:
         frame = (frame_index() + 1) % 4;
         turns.set(spikes() == side::right || spikes() == side::left ? sideways_steps : upright_steps);
         if (tovan* rider = player_in({left(), top() - 5, right(), top()}); rider && rider->on_ground()) {
-            rider->hspeed = 1.5;
-            rider->vspeed = -4;
+            rider->hspeed = push_off;
+            rider->vspeed = toss;
         }
     }
 
@@ -81,7 +82,7 @@ private:
     path_movement path;
 
     void create() override {
-        frame_speed = 0.15;
+        frame_speed = usual_pace;
         path.start(*this);
     }
 

@@ -20,7 +20,7 @@ public:
     /// Comes out at the first bump, on the side away from the player. It never gives coins.
     int sprout = item::coin;
 
-    noteblock() { frame_speed = 0.15; }
+    noteblock() { frame_speed = usual_pace; }
 
 protected:
     virtual void toss(tovan& hero) {

@@ -81,7 +81,7 @@ private:
 
 class bluebrick final : public actor, public throwable_brick {
 public:
-    explicit bluebrick(sprite_id once_lifted) : throwable_brick{once_lifted} { frame_speed = 0.15; }
+    explicit bluebrick(sprite_id once_lifted) : throwable_brick{once_lifted} { frame_speed = usual_pace; }
 
 private:
     void step() override {

@@ -100,7 +100,7 @@ public:
     int time = 1;
 
 private:
-    static constexpr int second = 60;  // steps
+    static constexpr double travel_speed = 1;  // pixels per step
     static constexpr double falling_gravity = 0.125, falling_friction = 0.025;
 
     bool started = false;
@@ -109,15 +109,15 @@ private:
     void end_step() override {
         if (!started && riding::stood_on(*this)) {
             started = true;
-            hspeed = 1;
-            ticks.set(second);
+            hspeed = travel_speed;
+            ticks.set(steps_per_second);
         }
         limit_sinking();
         riding::snap_and_carry(*this);
     }
 
     void tick() {
-        if (--time > 0) return ticks.set(second);
+        if (--time > 0) return ticks.set(steps_per_second);
         gravity = falling_gravity;
         friction = falling_friction;
     }

@@ -36,7 +36,7 @@ class beanstalk final : public actor {
     touch meets_solid{this, kind::solid, &beanstalk::touch_solid};
 
     void create() override {
-        frame_speed = 0.15;
+        frame_speed = usual_pace;
         vspeed = -1.0 * cell / steps_per_cell;
         next_vine.set(steps_per_cell);
         if (const warproom* exit = first_in(spot(x + cell / 2, y + cell / 2), kind::warproom)) myroom = exit->myroom;

@@ -28,7 +28,7 @@ class drevinshellup final : public upturned<carryparent> {
         instance& shell = spawn(kind::shell, x, y - cell);
         shell.set_sprite(spr_drevinshell);
         shell.hspeed = sliding_speed * thrower.direct;
-        shell.frame_speed = 0.15;
+        shell.frame_speed = usual_pace;
         shell.as<launchable>()->launched();
         destroy();
     }
@@ -37,7 +37,7 @@ class drevinshellup final : public upturned<carryparent> {
 /// A gong whose boom clears the view of enemies.
 class vombel final : public upturned<explosive_load> {
 public:
-    vombel() { frame_speed = 0.15; }
+    vombel() { frame_speed = usual_pace; }
 
 private:
     void blast() override {

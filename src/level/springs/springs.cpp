@@ -103,7 +103,7 @@ class propellerblock final : public holdparent {
         holdparent::end_step();
         tovan* hero = player();
         if (held && hero && hero->airborne()) {
-            frame_speed = 0.15;
+            frame_speed = usual_pace;
             hero->vspeed -= hero->gravity / 2;
         } else {
             frame = frame_speed = 0;

@@ -13,7 +13,7 @@ namespace {
 
 class switched_platform : public actor {
 public:
-    switched_platform() { frame_speed = 0.15; }
+    switched_platform() { frame_speed = usual_pace; }
 
     void solidify() {
         set_sprite(info().sprite);

@@ -22,7 +22,7 @@ void start_switch_time(const actor& pressed) {
 class klavet final : public holdparent {
     bool pressed() const { return sprite() == spr_klavet_press; }
 
-    void create() override { frame_speed = 0.15; }
+    void create() override { frame_speed = usual_pace; }
 
     void steppedon(tovan&) override {
         if (pressed()) return;

@@ -8,7 +8,7 @@ namespace engine {
 
 class catalogue;
 
-/// Loads and checks the sprites, the sounds and the rooms. Throws `data_error`.
+/// Loads and checks the sprites, the sounds and the rooms, of which at least one is listed. Throws `data_error`.
 assets load_assets(const std::filesystem::path& data, const std::filesystem::path& rendered_sounds,
                    const catalogue& kinds);
 

@@ -35,6 +35,7 @@ protected:
 /// there, and nothing is sent. The client derives from it.
 class online_service {
 public:
+    /// The code of a login that found no server.
     static constexpr int could_not_connect = 13;
 
     virtual ~online_service() = default;
