@@ -29,7 +29,9 @@ void pilot::step(int steps) {
     for (; steps > 0; --steps) {
         scene_.shared().powerup = shape;
         if (tovan* player = hero()) player->startgrace();
+        const int lives = scene_.shared().lives;
         scene_.step();
+        if (scene_.shared().lives < lives) ++deaths;
 
         while (scene_.count(kind::messagebox) > 0) {
             scene_.release(keys::jump);
@@ -47,7 +49,14 @@ void pilot::press(key_code code, int steps) {
 
 void pilot::hold_only(keys_held keys) {
     keys.run = keys.run || holding_;
+    if (!clouds && could_air_jump()) keys.jump = keys.jump && scene_.here().input().down(keys::jump);
     keys.apply_to(scene_);
+}
+
+/// A press of jump now would be one in the air.
+bool pilot::could_air_jump() {
+    const tovan* player = hero();
+    return player && player->airborne() && !player->isswim && !player->mounted();
 }
 
 bool pilot::wait_for_player() {
@@ -72,7 +81,7 @@ void pilot::settle() {
 }
 
 bool pilot::travel(destination goal) {
-    route_planner planner{test_content(), goal};
+    route_planner planner{test_content(), goal, clouds};
     const room_info* room = &scene_.here().room();
     const auto deadline = scene_.here().step_number() + patience;
     if (!wait_for_player()) return false;

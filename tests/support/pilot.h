@@ -12,6 +12,10 @@ public:
     explicit pilot(scene& played) : shape(played.shared().powerup), scene_(played) {}
 
     form shape;
+    /// Whether he may jump again in the air, onto the cloud that this leaves. Without, he never presses jump there.
+    bool clouds = true;
+    /// Since he set out.
+    int deaths = 0;
 
     /// Comes to stand within three pixels of x, on the floor whose top is at floor_y; on a cloud if there is none.
     [[nodiscard]] bool go_to(double x, double floor_y);
@@ -48,6 +52,7 @@ private:
     const instance* nearest(kind_id thing);
     void sidle_to(double x);
     void hold_only(keys_held keys);
+    bool could_air_jump();
 
     scene& scene_;
     bool holding_ = false;
