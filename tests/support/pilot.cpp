@@ -161,6 +161,30 @@ bool pilot::take(kind_id exit, point placed_at) {
     return false;
 }
 
+bool pilot::keep_up_to(double x) {
+    const viewport& view = scene_.here().view();
+    for (int stages = 0; scene_.count(kind::autoscroll) > 0 && view.bounds().right < x; ++stages) {
+        if (stages == 1000 || !reach(column(view.x + 200, 120, 250).grown(24))) return false;
+        settle();
+        hold_only({});
+        step(10);
+    }
+    return true;
+}
+
+bool pilot::ring(kind_id pressed) {
+    const auto ringing = [&] { return scene_.manager().switchon; };
+    for (int tries = 0; tries < 5 && !ringing(); ++tries) {
+        const point at = scene_.the(pressed).position();
+        if (!reach(area(at.x + 7, at.y - 3, at.x + 8, at.y - 1))) return false;
+        for (int steps = 0; steps < 40 && !ringing() && hero(); ++steps, step()) {
+            hold_only({.across = sign(at.x + 8 - hero()->x - 10 * hero()->hspeed)});
+        }
+    }
+    hold_only({});
+    return ringing();
+}
+
 const instance* pilot::nearest(kind_id thing) {
     const instance* found = nullptr;
     const auto away = [&](const instance& each) { return hero() ? distance(each.position(), hero()->position()) : 0; };

@@ -23,6 +23,10 @@ public:
     [[nodiscard]] bool reach(box area);
     /// Goes in at a door or a pipe mouth and waits until he is himself again, or touches a goal pole.
     [[nodiscard]] bool take(kind_id exit, point placed_at);
+    /// Where the view moves by itself, keeps up with it, island by island, until it shows x.
+    [[nodiscard]] bool keep_up_to(double x);
+    /// Lands on a switch, again if need be, until the switch time starts.
+    [[nodiscard]] bool ring(kind_id pressed);
     /// Walks into something that can be held, and keeps hold of it from then on.
     [[nodiscard]] bool pick_up(kind_id thing);
     void let_go();
