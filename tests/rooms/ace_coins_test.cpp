@@ -14,6 +14,7 @@ class ace_coins : public testing::Test {
 protected:
     ace_coins() {
         s.shared().dunmo = mount::none;
+        s.shared().lives = 99;  // so that no number of tries ends the game
         keys.shape = form::big;
     }
 
@@ -88,12 +89,15 @@ TEST_F(ace_coins, of_vellan) {
     ASSERT_TRUE(leave_by(kind::warptop, {1056, 336}, rm_pipesatvellan_water));
     ASSERT_TRUE(take(2003));
     ASSERT_TRUE(leave_by(kind::warpleft, {1504, 176}, rm_pipesatvellan));
-    ASSERT_TRUE(leave_by(kind::warptop, {1536, 304}, rm_pipesatvellan_cave));
-    ASSERT_TRUE(take(2004));
-    ASSERT_TRUE(leave_by(kind::door, {1488, 304}, rm_pipesatvellan));
-    ASSERT_TRUE(take(2002));
     ASSERT_TRUE(leave_by(kind::warpbottom, {2480, 288}, rm_pipesatvellan_snow));
     ASSERT_TRUE(take(2005));
+
+    // The snow comes out on the aqueduct, whose keyhole he keeps away from.
+    ASSERT_TRUE(leave_by(kind::warptop, {1728, 240}, rm_pipesatvellan));
+    ASSERT_TRUE(take(2002));
+    ASSERT_TRUE(leave_by(kind::door, {992, 96}, rm_pipesatvellan));
+    ASSERT_TRUE(leave_by(kind::warptop, {1536, 304}, rm_pipesatvellan_cave));
+    ASSERT_TRUE(take(2004));
     EXPECT_EQ(taken(), 5);
 }
 

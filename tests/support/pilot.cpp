@@ -7,6 +7,7 @@ namespace {
 constexpr int patience = 30'000;     // steps for one journey
 constexpr int most_idle_plans = 40;  // in a row
 constexpr double off_course = 3;     // pixels
+constexpr int crusher_stroke = 192;  // pixels above the place where it lands
 
 /// Where the player has to be for a way out, from where that is placed, and the key that takes him in.
 struct way_in {
@@ -99,12 +100,12 @@ bool pilot::travel(destination goal) {
             hold_only({});
             step(30);
         }
-        for (const auto& [keys, leads_to, attempt] : way) {
-            hold_only(keys);
+        for (auto next = way.begin(); next != way.end(); ++next) {
+            hold_only(next->keys);
             step();
-            if (!hero() || goal.reached_by(*hero()) || crusher_threatens()) break;
-            if (distance(hero()->position(), leads_to) > off_course) {
-                planner.blame(attempt);
+            if (!hero() || goal.reached_by(*hero()) || crusher_threatens({next + 1, way.end()})) break;
+            if (distance(hero()->position(), next->leads_to) > off_course) {
+                planner.blame(next->attempt);
                 break;
             }
         }
@@ -197,19 +198,36 @@ const instance* pilot::nearest(kind_id thing) {
 /// A floor that gives way is no place to wait.
 bool pilot::can_wait() { return hero() && !hero()->touching(kind_id{"donut"}, 0, 2); }
 
-/// It is out ahead of him, and he has ground to stop on.
-bool pilot::crusher_threatens() {
-    constexpr int stroke = 192;  // pixels above the place where it lands
+/// The crusher, while it is on its way down, or down and not yet back above his head.
+const instance* pilot::crusher_coming() {
+    constexpr int headroom = 16;  // pixels
     const instance* weight = scene_.here().instances().first(kind_id{"crusher"});
-    return weight && weight->y > weight->ystart - stroke && hero()->right() < weight->left() && hero()->on_ground() &&
-           can_wait();
+    if (!weight || !hero() || weight->y <= weight->ystart - crusher_stroke) return nullptr;
+    const bool rising_clear = weight->y < weight->yprevious() && weight->bottom() < hero()->top() - headroom;
+    return rising_clear ? nullptr : weight;
 }
 
-/// Grace is no help against the crusher, so he sets off only when it has just gone up again.
+/// The rest of this move would take him under the crusher while it comes down, and he can stop before.
+bool pilot::crusher_threatens(std::span<const route_planner::planned_step> rest) {
+    const instance* weight = crusher_coming();
+    if (!weight || rest.empty() || !hero()->on_ground() || !can_wait()) return false;
+    const auto under = [&](const route_planner::planned_step& each) {
+        return each.attempt == rest.front().attempt && each.leads_to.x + 12 >= weight->left() &&
+               each.leads_to.x - 12 <= weight->right();
+    };
+    return std::ranges::any_of(rest, under);
+}
+
+/// Grace is no help against the crusher. He steps out from under it, and sets off only when it has just gone up
+/// again, unless he is past it.
 void pilot::wait_out_crusher() {
     const handle weight = scene_.here().instances().first(kind_id{"crusher"});
-    if (!weight || !can_wait()) return;
-    if (hero()->x > scene_.here().view().x + scene_.here().view().width / 2 + 16) return;  // already under it
+    if (!weight || !can_wait() || hero()->left() > weight->right()) return;
+    const auto under = [&] { return hero()->right() + 4 >= weight->left() && hero()->left() - 4 <= weight->right(); };
+    for (int steps = 0; steps < 120 && hero() && weight && crusher_coming() && under(); ++steps) {
+        hold_only({.across = hero()->x < weight->x + weight->bounds().width() / 2 ? -1 : 1});
+        step();
+    }
     hold_only({});
     const auto rising = [&] { return !weight || weight->y < weight->yprevious(); };
     (void)(wait_until(rising) && wait_until([&] { return !rising(); }));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "support/route_planner.h"
 #include "support/scene.h"
 
@@ -51,7 +53,8 @@ private:
     tovan* hero() { return static_cast<tovan*>(scene_.here().instances().first(kind::tovan)); }
     bool travel(destination goal);
     bool can_wait();
-    bool crusher_threatens();
+    const instance* crusher_coming();
+    bool crusher_threatens(std::span<const route_planner::planned_step> rest);
     void wait_out_crusher();
     const instance* nearest(kind_id thing);
     void sidle_to(double x);
