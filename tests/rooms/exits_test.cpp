@@ -36,17 +36,7 @@ struct visit {
         keys.shape = form::big;
     }
 
-    bool take(const placement& exit) {
-        // Where the view moves by itself he keeps up with it, island by island.
-        const viewport& view = s.here().view();
-        for (int stages = 0; s.count(kind::autoscroll) > 0 && view.bounds().right < exit.x + 48; ++stages) {
-            if (stages == 1000 || !keys.reach(column(view.x + 200, 120, 250).grown(24))) return false;
-            keys.settle();
-            keys_held{}.apply_to(s);
-            keys.step(10);
-        }
-        return keys.take(exit.kind, {exit.x, exit.y});
-    }
+    bool take(const placement& exit) { return keys.keep_up_to(exit.x + 48) && keys.take(exit.kind, {exit.x, exit.y}); }
 
     /// From wherever he has arrived, by the room's last exit. The boss rooms have their own tests.
     bool leads_on() {
@@ -65,15 +55,6 @@ struct visit {
 
     void steer_to(double x, bool jumping) {
         keys_held{.across = sign(x - s.player().x - 10 * s.player().hspeed), .jump = jumping}.apply_to(s);
-    }
-
-    bool ring(kind_id pressed) {
-        for (int tries = 0; tries < 5 && !s.manager().switchon; ++tries) {
-            const point at = s.the(pressed).position();
-            if (!keys.reach(area(at.x + 7, at.y - 3, at.x + 8, at.y - 1))) return false;
-            for (int steps = 0; steps < 40 && !s.manager().switchon; ++steps, keys.step()) steer_to(at.x + 8, false);
-        }
-        return s.manager().switchon;
     }
 
     scene s;
@@ -111,7 +92,7 @@ TEST(quarrow_hills, has_two_drums_that_lead_to_the_sky) {
 TEST(vellan, opens_its_hidden_door_to_the_bell) {
     visit v{rm_pipesatvellan};
     ASSERT_TRUE(v.bump({672, 336}));
-    ASSERT_TRUE(v.ring(kind::klavet)) << v.keys.whereabouts();
+    ASSERT_TRUE(v.keys.ring(kind::klavet)) << v.keys.whereabouts();
     ASSERT_TRUE(v.keys.take(kind::door_hidden, {704, 384})) << v.keys.whereabouts();
     EXPECT_EQ(v.s.player().x, 216);
 }
@@ -149,7 +130,7 @@ TEST(facility, shelves_every_form_and_opens_its_vault_to_plunger_and_key) {
     }
     EXPECT_EQ(shelved.size(), 23U);
 
-    ASSERT_TRUE(v.ring(kind::eswitch)) << v.keys.whereabouts();
+    ASSERT_TRUE(v.keys.ring(kind::eswitch)) << v.keys.whereabouts();
     ASSERT_TRUE(v.keys.go_to(2544, 272) && v.keys.pick_up(kind::key) && v.keys.go_to(2600, 272))
         << v.keys.whereabouts();
     v.keys.let_go();

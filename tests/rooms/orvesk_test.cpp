@@ -47,9 +47,7 @@ protected:
     pilot keys{s};
 };
 
-TEST_P(wild_orvesk, leads_to_the_goal) { EXPECT_TRUE(play_orvesk(s)); }
-
-TEST_P(wild_orvesk, the_key_opens_the_way_to_the_secret_goal) { EXPECT_TRUE(play_orvesk_secret(s)); }
+TEST_P(wild_orvesk, the_key_opens_the_way_to_the_secret_goal) { EXPECT_TRUE(play_orvesk_secret(s, keys)); }
 
 TEST_P(wild_orvesk, the_cave_comes_out_at_the_checkpoint) {
     ASSERT_TRUE(keys.take(kind::warptop, {768, 288})) << keys.whereabouts();

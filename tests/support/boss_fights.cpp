@@ -125,7 +125,7 @@ bool enter_arena(scene& played, pilot& hands) {
 }
 
 bool win_boss_room(scene& played, pilot& hands) {
-    hands.shape = form::big;
+    if (hands.shape != form::small) hands.shape = form::big;
     if (played.count(kind::axe) > 0) {
         if (!hands.reach(played.the(kind::axe).bounds().grown(-4))) return false;
         if (!hands.wait_until([&] { return won(played); })) return false;

@@ -7,6 +7,7 @@ namespace {
 constexpr int patience = 30'000;     // steps for one journey
 constexpr int most_idle_plans = 40;  // in a row
 constexpr double off_course = 3;     // pixels
+constexpr int crusher_stroke = 192;  // pixels above the place where it lands
 
 /// Where the player has to be for a way out, from where that is placed, and the key that takes him in.
 struct way_in {
@@ -29,7 +30,9 @@ void pilot::step(int steps) {
     for (; steps > 0; --steps) {
         scene_.shared().powerup = shape;
         if (tovan* player = hero()) player->startgrace();
+        const int lives = scene_.shared().lives;
         scene_.step();
+        if (scene_.shared().lives < lives) ++deaths;
 
         while (scene_.count(kind::messagebox) > 0) {
             scene_.release(keys::jump);
@@ -47,7 +50,14 @@ void pilot::press(key_code code, int steps) {
 
 void pilot::hold_only(keys_held keys) {
     keys.run = keys.run || holding_;
+    if (!clouds && could_air_jump()) keys.jump = keys.jump && scene_.here().input().down(keys::jump);
     keys.apply_to(scene_);
+}
+
+/// A press of jump now would be one in the air.
+bool pilot::could_air_jump() {
+    const tovan* player = hero();
+    return player && player->airborne() && !player->isswim && !player->mounted();
 }
 
 bool pilot::wait_for_player() {
@@ -72,7 +82,7 @@ void pilot::settle() {
 }
 
 bool pilot::travel(destination goal) {
-    route_planner planner{test_content(), goal};
+    route_planner planner{test_content(), goal, clouds};
     const room_info* room = &scene_.here().room();
     const auto deadline = scene_.here().step_number() + patience;
     if (!wait_for_player()) return false;
@@ -90,12 +100,12 @@ bool pilot::travel(destination goal) {
             hold_only({});
             step(30);
         }
-        for (const auto& [keys, leads_to, attempt] : way) {
-            hold_only(keys);
+        for (auto next = way.begin(); next != way.end(); ++next) {
+            hold_only(next->keys);
             step();
-            if (!hero() || goal.reached_by(*hero()) || crusher_threatens()) break;
-            if (distance(hero()->position(), leads_to) > off_course) {
-                planner.blame(attempt);
+            if (!hero() || goal.reached_by(*hero()) || crusher_threatens({next + 1, way.end()})) break;
+            if (distance(hero()->position(), next->leads_to) > off_course) {
+                planner.blame(next->attempt);
                 break;
             }
         }
@@ -152,6 +162,30 @@ bool pilot::take(kind_id exit, point placed_at) {
     return false;
 }
 
+bool pilot::keep_up_to(double x) {
+    const viewport& view = scene_.here().view();
+    for (int stages = 0; scene_.count(kind::autoscroll) > 0 && view.bounds().right < x; ++stages) {
+        if (stages == 1000 || !reach(column(view.x + 200, 120, 250).grown(24))) return false;
+        settle();
+        hold_only({});
+        step(10);
+    }
+    return true;
+}
+
+bool pilot::ring(kind_id pressed) {
+    const auto ringing = [&] { return scene_.manager().switchon; };
+    for (int tries = 0; tries < 5 && !ringing(); ++tries) {
+        const point at = scene_.the(pressed).position();
+        if (!reach(area(at.x + 7, at.y - 3, at.x + 8, at.y - 1))) return false;
+        for (int steps = 0; steps < 40 && !ringing() && hero(); ++steps, step()) {
+            hold_only({.across = sign(at.x + 8 - hero()->x - 10 * hero()->hspeed)});
+        }
+    }
+    hold_only({});
+    return ringing();
+}
+
 const instance* pilot::nearest(kind_id thing) {
     const instance* found = nullptr;
     const auto away = [&](const instance& each) { return hero() ? distance(each.position(), hero()->position()) : 0; };
@@ -164,19 +198,36 @@ const instance* pilot::nearest(kind_id thing) {
 /// A floor that gives way is no place to wait.
 bool pilot::can_wait() { return hero() && !hero()->touching(kind_id{"donut"}, 0, 2); }
 
-/// It is out ahead of him, and he has ground to stop on.
-bool pilot::crusher_threatens() {
-    constexpr int stroke = 192;  // pixels above the place where it lands
+/// The crusher, while it is on its way down, or down and not yet back above his head.
+const instance* pilot::crusher_coming() {
+    constexpr int headroom = 16;  // pixels
     const instance* weight = scene_.here().instances().first(kind_id{"crusher"});
-    return weight && weight->y > weight->ystart - stroke && hero()->right() < weight->left() && hero()->on_ground() &&
-           can_wait();
+    if (!weight || !hero() || weight->y <= weight->ystart - crusher_stroke) return nullptr;
+    const bool rising_clear = weight->y < weight->yprevious() && weight->bottom() < hero()->top() - headroom;
+    return rising_clear ? nullptr : weight;
 }
 
-/// Grace is no help against the crusher, so he sets off only when it has just gone up again.
+/// The rest of this move would take him under the crusher while it comes down, and he can stop before.
+bool pilot::crusher_threatens(std::span<const route_planner::planned_step> rest) {
+    const instance* weight = crusher_coming();
+    if (!weight || rest.empty() || !hero()->on_ground() || !can_wait()) return false;
+    const auto under = [&](const route_planner::planned_step& each) {
+        return each.attempt == rest.front().attempt && each.leads_to.x + 12 >= weight->left() &&
+               each.leads_to.x - 12 <= weight->right();
+    };
+    return std::ranges::any_of(rest, under);
+}
+
+/// Grace is no help against the crusher. He steps out from under it, and sets off only when it has just gone up
+/// again, unless he is past it.
 void pilot::wait_out_crusher() {
     const handle weight = scene_.here().instances().first(kind_id{"crusher"});
-    if (!weight || !can_wait()) return;
-    if (hero()->x > scene_.here().view().x + scene_.here().view().width / 2 + 16) return;  // already under it
+    if (!weight || !can_wait() || hero()->left() > weight->right()) return;
+    const auto under = [&] { return hero()->right() + 4 >= weight->left() && hero()->left() - 4 <= weight->right(); };
+    for (int steps = 0; steps < 120 && hero() && weight && crusher_coming() && under(); ++steps) {
+        hold_only({.across = hero()->x < weight->x + weight->bounds().width() / 2 ? -1 : 1});
+        step();
+    }
     hold_only({});
     const auto rising = [&] { return !weight || weight->y < weight->yprevious(); };
     (void)(wait_until(rising) && wait_until([&] { return !rising(); }));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "support/route_planner.h"
 #include "support/scene.h"
 
@@ -12,6 +14,10 @@ public:
     explicit pilot(scene& played) : shape(played.shared().powerup), scene_(played) {}
 
     form shape;
+    /// Whether he may jump again in the air, onto the cloud that this leaves. Without, he never presses jump there.
+    bool clouds = true;
+    /// Since he set out.
+    int deaths = 0;
 
     /// Comes to stand within three pixels of x, on the floor whose top is at floor_y; on a cloud if there is none.
     [[nodiscard]] bool go_to(double x, double floor_y);
@@ -19,6 +25,10 @@ public:
     [[nodiscard]] bool reach(box area);
     /// Goes in at a door or a pipe mouth and waits until he is himself again, or touches a goal pole.
     [[nodiscard]] bool take(kind_id exit, point placed_at);
+    /// Where the view moves by itself, keeps up with it, island by island, until it shows x.
+    [[nodiscard]] bool keep_up_to(double x);
+    /// Lands on a switch, again if need be, until the switch time starts.
+    [[nodiscard]] bool ring(kind_id pressed);
     /// Walks into something that can be held, and keeps hold of it from then on.
     [[nodiscard]] bool pick_up(kind_id thing);
     void let_go();
@@ -43,11 +53,13 @@ private:
     tovan* hero() { return static_cast<tovan*>(scene_.here().instances().first(kind::tovan)); }
     bool travel(destination goal);
     bool can_wait();
-    bool crusher_threatens();
+    const instance* crusher_coming();
+    bool crusher_threatens(std::span<const route_planner::planned_step> rest);
     void wait_out_crusher();
     const instance* nearest(kind_id thing);
     void sidle_to(double x);
     void hold_only(keys_held keys);
+    bool could_air_jump();
 
     scene& scene_;
     bool holding_ = false;

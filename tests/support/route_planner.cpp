@@ -116,7 +116,8 @@ struct route_planner::node {
     }
 };
 
-route_planner::route_planner(const content& loaded, destination goal) : goal_(goal), sandbox_(loaded) {
+route_planner::route_planner(const content& loaded, destination goal, bool clouds)
+    : goal_(goal), clouds_(clouds), sandbox_(loaded) {
     sandbox_.shared().dunmo = mount::none;
 }
 
@@ -264,6 +265,7 @@ std::vector<route_planner::planned_step> route_planner::plan(world& live, bool a
 
         const auto& moves = nodes[at].swimming ? move::in_water() : move::on_land();
         for (int each = 0; each < static_cast<int>(moves.size()); ++each) {
+            if (moves[each].cloud_at && !clouds_) continue;
             std::optional<node> next = try_move(nodes[at], moves[each], always_runs);
             if (!next || next->left >= unreachable) continue;
             const int attempt = (pixel(next->at.x) / 32 * 128 + (pixel(next->at.y) + sky) / 32) * 32 + each;

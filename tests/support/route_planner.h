@@ -27,7 +27,7 @@ struct keys_held {
 
 /// Finds key presses that bring the player nearer to a destination, by trying walks, jumps and strokes on a copy of the
 /// room's standing terrain with the real player in it. It knows nothing of enemies, springs or what moves, and makes up
-/// for those with clouds.
+/// for those with clouds when it may.
 class route_planner {
 public:
     struct planned_step {
@@ -36,7 +36,8 @@ public:
         int attempt;  ///< names the move that it belongs to, and where that starts
     };
 
-    route_planner(const content& loaded, destination goal);
+    /// Without clouds it plans no jump in the air.
+    route_planner(const content& loaded, destination goal, bool clouds = true);
 
     /// The next stretch of the way, for a player who stands or swims; empty when there is no getting nearer just now.
     std::vector<planned_step> plan(world& live, bool always_runs);
@@ -57,6 +58,7 @@ private:
     std::optional<node> try_move(const node& from, const move& how, bool always_runs);
 
     destination goal_;
+    bool clouds_;
     harness sandbox_;
     room_info stage_;
     std::vector<box> deadly_;
