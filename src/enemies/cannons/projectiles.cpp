@@ -36,7 +36,6 @@ protected:
     void create() override {
         direct = side_of_player();
         hspeed = flight_speed * direct;
-        frame_speed = walking_pace;  // the cuckoo beats its wings
         leaves_barrel.set(barrel_steps);
     }
 
@@ -59,6 +58,11 @@ class bullet_side final : public bullet {
 };
 
 class bullet_homing final : public bullet {
+    void create() override {
+        bullet::create();
+        frame_speed = walking_pace;
+    }
+
     void step() override {
         bullet::step();
         if (player() && player()->x != x) home_on_player(*this);
