@@ -7,10 +7,18 @@
 namespace engine {
 
 class instance;
+struct kind_info;
 
 /// A uniform grid over a room. The outermost cells also hold whatever lies beyond the room's edges.
 class grid {
 public:
+    /// The kind is kept beside the instance, so that a search for one kind passes over the others without touching
+    /// them.
+    struct resident {
+        instance* who;
+        const kind_info* kind;
+    };
+
     void reset(extent room) {
         columns_ = room.width / cell_size + 1;
         rows_ = room.height / cell_size + 1;
@@ -25,12 +33,12 @@ public:
         return {cell(area.left, columns_), cell(area.top, rows_), cell(area.right, columns_), cell(area.bottom, rows_)};
     }
 
-    void insert(instance* who, box cells) {
-        for_each_cell(*this, cells, [&](auto& cell) { cell.push_back(who); });
+    void insert(instance* who, const kind_info& kind, box cells) {
+        for_each_cell(*this, cells, [&](auto& cell) { cell.push_back({who, &kind}); });
     }
     void erase(instance* who, box cells) {
         for_each_cell(*this, cells, [&](auto& cell) {
-            *std::find(cell.begin(), cell.end(), who) = cell.back();
+            *std::ranges::find(cell, who, &resident::who) = cell.back();
             cell.pop_back();
         });
     }
@@ -39,7 +47,7 @@ public:
     template <class Visit>
     void near(box area, Visit visit) const {
         for_each_cell(*this, cells_under(area), [&](const auto& cell) {
-            for (instance* who : cell) visit(*who);
+            for (const resident& each : cell) visit(each);
         });
     }
 
@@ -54,7 +62,7 @@ private:
     }
 
     int columns_ = 1, rows_ = 1;
-    std::vector<std::vector<instance*>> cells_{1};
+    std::vector<std::vector<resident>> cells_{1};
 };
 
 }  // namespace engine

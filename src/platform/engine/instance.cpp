@@ -149,22 +149,45 @@ void instance::update_bounds() const {
     bounds_ = box{left, top, right, bottom}.shifted(pixel(x), pixel(y));
 }
 
+int instance::corner_x() const { return pixel(x) - collider()->origin_x; }
+int instance::corner_y() const { return pixel(y) - collider()->origin_y; }
+
 bool instance::covers(int pixel_x, int pixel_y) const {
     const sprite_info& shape = *collider();
     if (shape.shape.empty()) return true;
-    const int column = pixel((pixel_x - pixel(x) + 0.5) / xscale) + shape.origin_x;
-    const int row = pixel((pixel_y - pixel(y) + 0.5) / yscale) + shape.origin_y;
+    const bool direct = unscaled();
+    const int column = direct ? pixel_x - corner_x() : pixel((pixel_x - pixel(x) + 0.5) / xscale) + shape.origin_x;
+    const int row = direct ? pixel_y - corner_y() : pixel((pixel_y - pixel(y) + 0.5) / yscale) + shape.origin_y;
     return column >= 0 && column < shape.width && row >= 0 && row < shape.height &&
            shape.shape[row * shape.width + column];
 }
 
 bool instance::overlaps(const box& area) const {
-    return any_pixel(bounds().clipped(area), [&](int x, int y) { return covers(x, y); });
+    const box within = bounds().clipped(area);
+    if (within.empty()) return false;
+    const sprite_info& shape = *collider();
+    if (shape.shape.empty()) return true;
+    if (!unscaled()) return any_pixel(within, [&](int x, int y) { return covers(x, y); });
+
+    // Unscaled, each row of the area is a run of one row of the mask.
+    const box inside =
+        within.clipped({corner_x(), corner_y(), corner_x() + shape.width - 1, corner_y() + shape.height - 1});
+    if (inside.empty()) return false;
+    const int width = inside.right - inside.left + 1;
+    for (int y = inside.top; y <= inside.bottom; ++y) {
+        const auto* run = &shape.shape[(y - corner_y()) * shape.width + inside.left - corner_x()];
+        if (std::any_of(run, run + width, [](std::uint8_t solid) { return solid != 0; })) return true;
+    }
+    return false;
 }
 
 bool instance::overlaps(const instance& other) const {
-    return any_pixel(bounds().clipped(other.bounds()),
-                     [&](int x, int y) { return covers(x, y) && other.covers(x, y); });
+    const box inside = bounds().clipped(other.bounds());
+    if (inside.empty()) return false;
+    const bool whole = collider()->shape.empty(), other_whole = other.collider()->shape.empty();
+    if (whole) return other_whole || other.overlaps(inside);
+    if (other_whole) return overlaps(inside);
+    return any_pixel(inside, [&](int x, int y) { return covers(x, y) && other.covers(x, y); });
 }
 
 }  // namespace engine

@@ -178,6 +178,11 @@ private:
     void update_bounds() const;
     const sprite_info* collider() const { return mask_ ? mask_ : sprite_; }
     bool covers(int pixel_x, int pixel_y) const;
+    /// Its mask is drawn pixel for pixel, so that a pixel of the room is one of the mask's.
+    bool unscaled() const { return xscale == 1 && yscale == 1; }
+    /// Where the mask's top-left pixel lies in the room, while it is unscaled.
+    int corner_x() const;
+    int corner_y() const;
     void move();
     void animate();
 

@@ -5,7 +5,7 @@
 namespace engine {
 
 population::population(world& owner, const catalogue& kinds)
-    : world_(owner), kinds_(kinds), by_kind_(kinds.all().size()) {}
+    : world_(owner), kinds_(kinds), by_kind_(kinds.all().size()), kind_on_grid_(kinds.all().size()) {}
 
 instance& population::add(kind_id kind, point at, int id) {
     const kind_info* info = kinds_.find(kind);
@@ -118,8 +118,8 @@ void population::wake_all(kind_id kind) {
 void population::wake_within(box area) {
     update_grids();
     waking_.clear();
-    asleep_.near(area, [&](instance& who) {
-        if (footprint(who).overlaps(area)) waking_.push_back(&who);
+    asleep_.near(area, [&](const grid::resident& each) {
+        if (footprint(*each.who).overlaps(area)) waking_.push_back(each.who);
     });
     for (instance* who : waking_) who->activate();
 }
@@ -165,7 +165,7 @@ instance* population::find(const query& wanted) {
     const serial_number after = wanted.after ? wanted.after->serial_ : 0;
     instance* oldest = nullptr;
     const auto consider = [&](instance& who) {
-        if (!who.bounds().overlaps(wanted.area) || !who.info().counts_as(*kind)) return;
+        if (!who.bounds().overlaps(wanted.area)) return;
         if (&who == wanted.except || who.serial_ <= after || (oldest && oldest->serial_ <= who.serial_)) return;
         if (wanted.by == fit::box || who.overlaps(wanted.area)) oldest = &who;
     };
@@ -174,30 +174,46 @@ instance* population::find(const query& wanted) {
     if (const auto& members = by_kind_[kind->index].entries(); members.size() <= few) {
         for (const roster::entry& member : members) consider(*member.who);
     } else {
+        if (!kind_on_grid_[kind->index]) put_on_grid(*kind);
         update_grids();
-        awake_.near(wanted.area, consider);
+        awake_.near(wanted.area, [&](const grid::resident& each) {
+            if (each.kind->counts_as(*kind)) consider(*each.who);
+        });
     }
     return oldest;
 }
 
 void population::note_moved(instance& who) {
+    if (on_grid(who)) await_grid(who);
+}
+
+bool population::on_grid(const instance& who) const { return !who.active() || kind_on_grid_[who.info().index]; }
+
+void population::put_on_grid(const kind_info& kind) {
+    for (const auto& each : kinds_.all()) {
+        if (each->counts_as(kind)) kind_on_grid_[each->index] = true;
+    }
+    for (const roster::entry& member : by_kind_[kind.index].entries()) await_grid(*member.who);
+}
+
+void population::await_grid(instance& who) {
     if (!std::exchange(who.awaits_grid_, true)) moved_.push_back(&who);
 }
 
 void population::leave_grid(instance& who) {
     grid_of(who).erase(&who, std::exchange(who.cells_, {}));
-    note_moved(who);
+    await_grid(who);  // it may be on the other grid by then
 }
 
 void population::update_grids() {
     for (instance* who : moved_) {
         who->awaits_grid_ = false;
-        if (who->destroyed()) continue;
+        if (who->destroyed() || !on_grid(*who)) continue;
         grid& home = grid_of(*who);
         const box cells = home.cells_under(footprint(*who));
         if (cells == who->cells_) continue;
         home.erase(who, std::exchange(who->cells_, cells));
-        home.insert(who, cells);
+        home.insert(who, who->info(), cells);
     }
     moved_.clear();
 }

@@ -83,6 +83,11 @@ private:
     void enlist(instance& who);
     void strike(instance& who);
     grid& grid_of(const instance& who) { return who.active() ? awake_ : asleep_; }
+    /// The sleepers all lie on their grid, for `wake_within`. The awake lie on theirs only if some search by place
+    /// has needed their kind, so that the rain and the puffs cost nothing to find the others among.
+    bool on_grid(const instance& who) const;
+    void put_on_grid(const kind_info& kind);
+    void await_grid(instance& who);
     void leave_grid(instance& who);
     void update_grids();
 
@@ -98,7 +103,8 @@ private:
     std::array<roster, static_cast<int>(phase::count)> by_phase_;
 
     grid awake_, asleep_;
-    std::vector<instance*> moved_;  // whose cells may be out of date
+    std::vector<char> kind_on_grid_;  // by kind; once on, a kind stays
+    std::vector<instance*> moved_;    // whose cells may be out of date
     std::vector<instance*> waking_;
 };
 

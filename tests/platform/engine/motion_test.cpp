@@ -87,6 +87,26 @@ TEST(collision, a_slope_is_met_by_its_shape_unless_its_box_is_asked_for) {
     EXPECT_FALSE(a.meets(spot(9, 10), obstacle));
 }
 
+TEST(collision, two_meet_only_where_both_have_pixels) {
+    struct row {
+        point block_at;
+        bool meet;
+    };
+    bare_world w;
+    const instance& slope = w.game.spawn(ramp, {10, 10});  // empty at (10, 10), (11, 10) and (10, 11)
+    instance& block = w.game.spawn(wall, {});
+    for (const auto& [at, meet] : {row{{-5, -5}, false},
+                                   {{-4, -5}, false},
+                                   {{-3, -5}, true},
+                                   {{-5, -4}, false},
+                                   {{-4, -4}, true},
+                                   {{20, 20}, false}}) {
+        block.move_to(at.x, at.y);
+        EXPECT_EQ(block.overlaps(slope), meet) << at.x << ", " << at.y;
+        EXPECT_EQ(slope.overlaps(block), meet) << at.x << ", " << at.y;
+    }
+}
+
 TEST(collision, fires_once_for_each_pair_and_not_for_the_newly_made_or_destroyed) {
     bare_world w;
     w.add("a", {120, 120});  // on the corner of four cells of the grid
@@ -112,6 +132,8 @@ TEST(collision, the_grid_agrees_with_a_scan_of_everything_on_random_scenes) {
             return area(corner.x, corner.y, corner.x + dice.below(600) - 300, corner.y + dice.below(600) - 300);
         };
 
+        // The first search for a kind comes late, so that it finds a scene already moved, slept in and woken.
+        const int first_search = dice.whole(0, 300);
         std::vector<instance*> scene;
         for (int round = 0; round < 600; ++round) {
             scene.push_back(&w.game.spawn(dice.pick({wall, ramp}), somewhere()));
@@ -130,6 +152,21 @@ TEST(collision, the_grid_agrees_with_a_scan_of_everything_on_random_scenes) {
                     for (const instance* each : scene) ASSERT_TRUE(each->active() || !each->bounds().overlaps(region));
             }
 
+            // Pixel against pixel, as the contacts test them, agrees with testing each pixel of the one alone.
+            if (!scene.empty() && victim.active()) {
+                const instance& other = *scene[dice.whole(0, static_cast<int>(scene.size()) - 1)];
+                const box both = victim.bounds().clipped(other.bounds());
+                if (other.active() && (both.empty() || 1LL * both.width() * both.height() < 100'000)) {
+                    bool shared_pixel = false;
+                    for (int y = both.top; y <= both.bottom; ++y) {
+                        for (int x = both.left; x <= both.right; ++x)
+                            shared_pixel |= victim.overlaps(spot(x, y)) && other.overlaps(spot(x, y));
+                    }
+                    ASSERT_EQ(victim.overlaps(other), shared_pixel) << "seed " << seed << ", round " << round;
+                }
+            }
+
+            if (round < first_search) continue;
             const box where = some_area();
             const kind_id kind = dice.pick({wall, ramp, ground, obstacle});
             std::vector<instance*> scanned, found;
