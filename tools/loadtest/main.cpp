@@ -186,8 +186,13 @@ private:
     double copies_sent_ = 0, copies_heard_ = 0;
 };
 
+/// The server takes as many threads as it takes by itself, half the cores, and the players most of the rest.
 struct plan {
-    int matches = 1000, seconds = 60, server_threads = 4, threads = 3;
+    static int cores() { return static_cast<int>(std::max(2U, std::thread::hardware_concurrency())); }
+
+    int matches = 1000, seconds = 60;
+    int server_threads = std::clamp(cores() / 2, 1, 8);
+    int threads = std::clamp(cores() - server_threads - 1, 1, 8);
 };
 
 struct traffic {
