@@ -9,7 +9,8 @@
 namespace server {
 
 /// What the limits of one address count. One host may have a /64 of IPv6 addresses to itself, so an IPv6 address
-/// counts by that; an IPv4 address counts by itself, also when it comes mapped into IPv6. Other text stays as it is.
+/// counts by that, and a link-local one by that on its link; an IPv4 address counts by itself, also when it comes
+/// mapped into IPv6. Other text stays as it is.
 std::string network_of(const std::string& address);
 
 /// One allowance per network, which outlasts the connections from there. Any thread may use it.

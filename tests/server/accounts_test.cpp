@@ -103,7 +103,9 @@ TEST(limits, count_an_ipv6_host_by_its_64_and_an_ipv4_one_by_itself_even_when_ma
                                               {"::ffff:192.0.2.1", "192.0.2.1", true},
                                               {"::ffff:192.0.2.1", "::ffff:192.0.2.2", false},
                                               {"192.0.2.1", "192.0.2.2", false},
-                                              {"192.0.2.1", "::ffff:c000:201", true}}) {
+                                              {"192.0.2.1", "::ffff:c000:201", true},
+                                              {"fe80::1%lo", "fe80::2:3:4:5%lo", true},
+                                              {"fe80::1%2", "fe80::1%3", false}}) {
         server::address_allowances attempts{{0, 1}};
         ASSERT_TRUE(attempts.take(first));
         EXPECT_EQ(attempts.take(second), !same) << first << " and " << second;
