@@ -46,18 +46,22 @@ private:
 /// Gives a coin for every hit, for a while after the first.
 class timed_block : public gleaming<blockparent> {
 protected:
+    enum class coin_time { never_hit, running, over, last_hit };
+    coin_time cointime = coin_time::never_hit;
+
     /// Starts the time if this is the first hit.
     void open_window() {
-        if (!opened) window.set(window_steps);
-        opened = true;
+        if (cointime != coin_time::never_hit) return;
+        cointime = coin_time::running;
+        window.set(window_steps);
     }
-    bool window_over() const { return opened && !window.running(); }
 
 private:
     static constexpr int window_steps = 200;
 
-    bool opened = false;
-    timer window{this};
+    timer window{this, &timed_block::close_window};
+
+    void close_window() { cointime = coin_time::over; }
 };
 
 class block_multicoin final : public timed_block {
@@ -66,22 +70,20 @@ class block_multicoin final : public timed_block {
         spawn(kind::blockcoin, x, y);
     }
     void settle() override {
-        ready = !window_over();
+        ready = cointime != coin_time::over;
         if (!ready) set_sprite(spr_qblock_empty);
     }
 };
 
 /// The first hit after its time gives a mushroom instead of a coin.
 class block_multicoin_shroom final : public timed_block {
-    bool last_hit = false;
-
     void hit() override {
         open_window();
-        last_hit = window_over();
-        if (!last_hit) spawn(kind::blockcoin, x, y);
+        if (cointime == coin_time::over) cointime = coin_time::last_hit;
+        if (cointime != coin_time::last_hit) spawn(kind::blockcoin, x, y);
     }
     void settle() override {
-        ready = !last_hit;
+        ready = cointime != coin_time::last_hit;
         if (ready) return;
         set_sprite(spr_qblock_empty);
         sprout_item(*this, item::mushroom, x, y);
