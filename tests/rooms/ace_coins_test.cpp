@@ -3,6 +3,7 @@
 
 #include "core/kinds.h"
 #include "level/kinds.h"
+#include "rooms/routes.h"
 #include "support/pilot.h"
 
 #include "names/rooms.h"
@@ -111,13 +112,7 @@ TEST_F(ace_coins, of_wild_orvesk) {
     ASSERT_TRUE(take(3002));
 
     // The beanstalk grows out of the block under the coin.
-    ASSERT_TRUE(keys.go_to(1224, 192)) << keys.whereabouts();
-    keys.press(keys::jump, 20);
-    ASSERT_TRUE(keys.go_to(1224, 128)) << keys.whereabouts();
-    s.hold(keys::up);
-    keys.press(keys::jump, 10);
-    ASSERT_TRUE(keys.wait_until([&] { return s.in_room(rm_wildorvesk_sky); })) << keys.whereabouts();
-    s.release(keys::up);
+    ASSERT_TRUE(climb_orvesk_beanstalk(s, keys));
     ASSERT_TRUE(take(3005));
     ASSERT_TRUE(leave_by(kind::warptop, {2016, 160}, rm_wildorvesk));
     ASSERT_TRUE(take(3003));

@@ -57,13 +57,7 @@ TEST_P(wild_orvesk, the_cave_comes_out_at_the_checkpoint) {
 }
 
 TEST_P(wild_orvesk, the_beanstalk_leads_through_the_sky_to_the_checkpoint) {
-    ASSERT_TRUE(keys.go_to(1224, 192)) << keys.whereabouts();
-    keys.press(keys::jump, 20);
-    ASSERT_TRUE(keys.go_to(1224, 128)) << keys.whereabouts();
-    s.hold(keys::up);
-    keys.press(keys::jump, 10);
-    ASSERT_TRUE(keys.wait_until([&] { return s.in_room(rm_wildorvesk_sky); })) << keys.whereabouts();
-    s.release(keys::up);
+    ASSERT_TRUE(climb_orvesk_beanstalk(s, keys));
     for (const point island : {point{264, 192}, {488, 176}, {664, 176}, {888, 192}}) {
         ASSERT_TRUE(scroll_to(island.x, island.y)) << keys.whereabouts();
     }

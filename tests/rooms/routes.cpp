@@ -37,4 +37,15 @@ bool play_orvesk_secret(scene& s, pilot& keys) {
                              keys.take(kind::flagpole_secret, s.the(kind::flagpole_secret).position()));
 }
 
+bool climb_orvesk_beanstalk(scene& s, pilot& keys) {
+    if (!arrived(keys, keys.go_to(1224, 192))) return false;
+    keys.press(keys::jump, 20);
+    if (!arrived(keys, keys.go_to(1224, 128))) return false;
+    s.hold(keys::up);
+    keys.press(keys::jump, 10);
+    const bool climbed = keys.wait_until([&] { return s.in_room(rm_wildorvesk_sky); });
+    s.release(keys::up);
+    return arrived(keys, climbed);
+}
+
 }  // namespace game

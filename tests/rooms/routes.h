@@ -13,5 +13,7 @@ bool play_fort(scene& s, pilot& keys);
 
 /// Through the locked door, to the other pole.
 bool play_orvesk_secret(scene& s, pilot& keys);
+/// From the start of Wild Orvesk, up the beanstalk out of the block by the first hill and into the sky.
+bool climb_orvesk_beanstalk(scene& s, pilot& keys);
 
 }  // namespace game
