@@ -4,7 +4,6 @@
 #include <csignal>
 #include <deque>
 #include <fstream>
-#include <regex>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -45,9 +44,18 @@ std::string contents(const fs::path& file) {
     return {std::istreambuf_iterator<char>{in}, {}};
 }
 
-std::string match_in(const std::string& text, const char* pattern) {
-    std::smatch found;
-    return std::regex_search(text, found, std::regex{pattern}) ? found.str(1) : "";
+/// What follows `key` on the first line that begins with it, without the blanks and quotes around it.
+std::string value_of(const std::string& text, std::string_view key) {
+    std::string_view rest{text};
+    while (!rest.empty()) {
+        const std::string_view line = rest.substr(0, rest.find('\n'));
+        rest.remove_prefix(std::min(rest.size(), line.size() + 1));
+        if (!line.starts_with(key)) continue;
+        const std::string_view value = line.substr(key.size());
+        const std::size_t first = value.find_first_not_of(" \t\""), last = value.find_last_not_of(" \t\"");
+        return first == value.npos ? "" : std::string{value.substr(first, last - first + 1)};
+    }
+    return "";
 }
 
 /// A server in its own process, so that its memory can be told from ours.
@@ -97,12 +105,12 @@ public:
             throw std::runtime_error("the server did not start: " + contents(folder_ / "log"));
         }
         const std::string settings = contents(folder_ / "services.toml");
-        return {"127.0.0.1", static_cast<std::uint16_t>(std::stoi(match_in(settings, R"(port = (\d+))"))),
-                match_in(settings, R"(fingerprint = .(\w+))")};
+        return {"127.0.0.1", static_cast<std::uint16_t>(std::stoi(value_of(settings, "port ="))),
+                value_of(settings, "fingerprint =")};
     }
 
     double peak_mebibytes() const {
-        return std::stod(match_in(contents(fmt::format("/proc/{}/status", id_)), R"(VmHWM:\s*(\d+))")) / 1024;
+        return std::stod(value_of(contents(fmt::format("/proc/{}/status", id_)), "VmHWM:")) / 1024;
     }
 
     double processor_seconds() const {

@@ -17,13 +17,18 @@ void scale(const image& source, pixel_rows target, box where) {
     for (int x = 0; x < width; ++x) columns[x] = x * source.size.width / width;
 
     // Most rows repeat the one above, and copying one costs far less than scaling it.
-    std::vector<std::uint32_t> scaled(width);
     const std::uint32_t* scaled_from = nullptr;
+    const std::uint32_t* above = nullptr;
     for (int y = 0; y < height; ++y) {
+        std::uint32_t* row = target.first + (where.top + y) * target.stride + where.left;
         const std::uint32_t* from = source.row(y * source.size.height / height);
-        if (from != scaled_from) std::ranges::transform(columns, scaled.begin(), [from](int x) { return from[x]; });
+        if (from == scaled_from) {
+            std::copy_n(above, width, row);
+        } else {
+            std::ranges::transform(columns, row, [from](int x) { return from[x]; });
+        }
         scaled_from = from;
-        std::ranges::copy(scaled, target.first + (where.top + y) * target.stride + where.left);
+        above = row;
     }
 }
 
