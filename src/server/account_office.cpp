@@ -19,8 +19,9 @@ bool can_be_typed_in_the_game(std::string_view password) {
 
 }  // namespace
 
-account_office::account_office(const options& chosen)
+account_office::account_office(const options& chosen, refusal_log& refusals)
     : options_(chosen),
+      refusals_(refusals),
       records_(chosen.data_folder),
       password_attempts_(chosen.password_attempts),
       registrations_(chosen.registrations) {}
@@ -50,10 +51,15 @@ bool account_office::check_login(wire::login asked, std::string address, std::fu
         const auto hash = records_.password_hash(asked.name);
         if (!hash) return answer(asked.password.empty() ? login_result::logged_in : login_result::no_such_account);
         if (asked.password.empty()) return answer(login_result::password_needed);
-        if (!password_attempts_.take(address)) return answer(login_result::too_many_attempts);
+        if (!password_attempts_.take(address)) {
+            refusals_.note(address, refusal_log::refusal::lockout);
+            return answer(login_result::too_many_attempts);
+        }
 
-        const auto compare = [=] {
-            answer(password_matches(asked.password, *hash) ? login_result::logged_in : login_result::wrong_password);
+        const auto compare = [=, this] {
+            if (password_matches(asked.password, *hash)) return answer(login_result::logged_in);
+            refusals_.note(address, refusal_log::refusal::failed_login, asked.name);
+            answer(login_result::wrong_password);
         };
         if (!offer(hashing_, compare, failed)) answer(login_result::server_full);
     };

@@ -6,6 +6,7 @@
 #include "server/address_allowances.h"
 #include "server/options.h"
 #include "server/records.h"
+#include "server/refusal_log.h"
 #include "server/work_queue.h"
 
 namespace server {
@@ -18,7 +19,7 @@ class account_office {
 public:
     static constexpr std::size_t shortest_password = 8, longest_password = 32;
 
-    explicit account_office(const options&);
+    account_office(const options&, refusal_log&);
     ~account_office() { stop(); }
 
     bool has_account(std::string name, std::function<void(bool)> answer);
@@ -38,6 +39,7 @@ private:
         work_queue&, std::function<void()> job, std::function<void()> failed = [] {});
 
     const options& options_;
+    refusal_log& refusals_;
     records records_;
     address_allowances password_attempts_, registrations_;
     // Apart, so that a rush of passwords does not hold up the guests.

@@ -27,7 +27,7 @@ struct options {
 
     milliseconds countdown = std::chrono::seconds{5};
     milliseconds match_length = std::chrono::seconds{120};
-    /// By which those two pass. Any thread may ask it.
+    /// By which those two pass, and the minutes of the log of refusals. Any thread may ask it.
     std::function<clock::time_point()> match_clock = clock::now;
 
     int max_players = 4000;

@@ -152,7 +152,7 @@ void set_limits(httplib::SSLServer& web, const options& chosen) {
 /// handshake, on the thread that has taken it, to the end of its connection.
 class registration_page::door {
 public:
-    explicit door(const options& chosen) : longest_visit_(chosen.page_visit) {}
+    door(const options& chosen, refusal_log& refusals) : longest_visit_(chosen.page_visit), refusals_(refusals) {}
 
     void watch(SSL_CTX* tls) {
         SSL_CTX_set_app_data(tls, this);
@@ -162,8 +162,9 @@ public:
 private:
     struct visit {
         door& at;
-        std::string from;
+        std::string from, address;
         clock::time_point began = clock::now();
+        bool cut_off = false;
     };
 
     static void on_tls_event(const SSL* connection, int where, int) {
@@ -171,9 +172,13 @@ private:
         if (!(where & SSL_CB_HANDSHAKE_START) || !socket || BIO_get_callback_arg(socket)) return;
         door& self = *static_cast<door*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(connection)));
         const int descriptor = SSL_get_fd(connection);
-        std::string from = network_of(address_of_peer(descriptor));
-        if (!self.let_in(from)) return cut_off(descriptor);
-        BIO_set_callback_arg(socket, reinterpret_cast<char*>(new visit{self, std::move(from)}));
+        const std::string address = address_of_peer(descriptor);
+        std::string from = network_of(address);
+        if (!self.let_in(from)) {
+            if (!address.empty()) self.refusals_.note(address, refusal_log::refusal::connection);
+            return cut_off(descriptor);
+        }
+        BIO_set_callback_arg(socket, reinterpret_cast<char*>(new visit{self, std::move(from), address}));
         BIO_set_callback_ex(socket, &door::on_socket_event);
     }
 
@@ -183,8 +188,12 @@ private:
         if (what == BIO_CB_FREE) {
             seen->at.let_out(seen->from);
             delete seen;
-        } else if (what == (BIO_CB_READ | BIO_CB_RETURN) &&
-                   (BIO_number_read(socket) > largest_visit || clock::now() - seen->began > seen->at.longest_visit_)) {
+        } else if (what == (BIO_CB_READ | BIO_CB_RETURN) && !seen->cut_off) {
+            using enum refusal_log::refusal;
+            const bool oversized = BIO_number_read(socket) > largest_visit;
+            if (!oversized && clock::now() - seen->began <= seen->at.longest_visit_) return result;
+            seen->cut_off = true;
+            seen->at.refusals_.note(seen->address, oversized ? oversized_request : slow_request);
             cut_off(BIO_get_fd(socket, nullptr));
         }
         return result;
@@ -203,12 +212,13 @@ private:
     }
 
     const milliseconds longest_visit_;
+    refusal_log& refusals_;
     std::mutex mutex_;
     std::unordered_map<std::string, int> visits_;
 };
 
-registration_page::registration_page(const options& chosen, account_office& accounts)
-    : door_(std::make_unique<door>(chosen)),
+registration_page::registration_page(const options& chosen, account_office& accounts, refusal_log& refusals)
+    : door_(std::make_unique<door>(chosen, refusals)),
       web_(std::make_unique<httplib::SSLServer>(chosen.identity.certificate.c_str(), chosen.identity.key.c_str())) {
     if (!web_->is_valid()) {
         throw std::runtime_error(

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "server/account_office.h"
+#include "server/refusal_log.h"
 
 namespace httplib {
 class SSLServer;
@@ -19,7 +20,7 @@ public:
     static constexpr int threads = 16, visits_per_address = 4;
 
     /// Throws when it cannot listen.
-    registration_page(const options&, account_office&);
+    registration_page(const options&, account_office&, refusal_log&);
     ~registration_page();
 
     std::uint16_t port() const { return port_; }

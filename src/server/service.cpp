@@ -10,6 +10,7 @@ namespace {
 
 constexpr milliseconds match_tick{50};
 constexpr milliseconds ban_check{1000};  // bans are written by another process
+constexpr milliseconds refusals_check{1000};
 
 options completed(options chosen) {
     if (chosen.public_host.empty()) chosen.public_host = chosen.address;
@@ -24,12 +25,14 @@ service::service(options chosen)
     : options_(completed(std::move(chosen))),
       destination_{options_.public_host, 0, read_fingerprint(options_.identity.certificate)},
       network_(options_.threads),
-      accounts_(options_),
-      switchboard_(options_, accounts_),
-      page_(std::in_place, options_, accounts_) {
+      refusals_(options_.log),
+      accounts_(options_, refusals_),
+      switchboard_(options_, accounts_, refusals_),
+      page_(std::in_place, options_, accounts_, refusals_) {
     destination_.port = network_.listen(options_.address, options_.port, options_.identity, options_.links,
                                         std::bind_front(&switchboard::admit, &switchboard_));
     network_.every(match_tick, [this] { switchboard_.tick(); });
+    network_.every(refusals_check, [this] { refusals_.tick(options_.match_clock()); });
     network_.every(ban_check, [this] { accounts_.read_bans(std::bind_front(&switchboard::throw_out, &switchboard_)); });
 }
 

@@ -4,6 +4,7 @@
 
 #include "server/account_office.h"
 #include "server/options.h"
+#include "server/refusal_log.h"
 #include "server/registration_page.h"
 #include "server/switchboard.h"
 #include "wire/network.h"
@@ -28,6 +29,7 @@ private:
     const options options_;
     wire::destination destination_;
     wire::network network_;  // before all that hold links
+    refusal_log refusals_;
     account_office accounts_;
     switchboard switchboard_;
     std::optional<registration_page> page_;

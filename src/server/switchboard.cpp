@@ -18,10 +18,13 @@ constexpr std::size_t spare_connections = 1000;
 
 std::optional<wire::link_events> switchboard::admit(std::shared_ptr<wire::link> link, const std::string& address) {
     const std::unique_lock lock{mutex_};
-    if (callers_.size() >= options_.max_players + spare_connections) return std::nullopt;
     std::string network = network_of(address);
     int& from_there = per_address_[network];
-    if (from_there >= options_.max_per_address) return std::nullopt;
+    if (callers_.size() >= options_.max_players + spare_connections || from_there >= options_.max_per_address) {
+        if (from_there == 0) per_address_.erase(network);
+        refusals_.note(address, refusal_log::refusal::connection);
+        return std::nullopt;
+    }
     ++from_there;
 
     const std::uint32_t id = unused_id();
@@ -47,9 +50,8 @@ void switchboard::receive(caller& who, std::string_view bytes) {
 
     const std::unique_lock lock{mutex_};
     if (who.now == stage::dismissed) return;
-    if (!message) return dismiss(who, farewell_reason::misbehaved, "sent a malformed message");
-    if (!std::visit([&](const auto& body) { return handle(who, body); }, *message)) {
-        dismiss(who, farewell_reason::misbehaved, "spoke out of turn or too often");
+    if (!message || !std::visit([&](const auto& body) { return handle(who, body); }, *message)) {
+        dismiss(who, farewell_reason::misbehaved);
     }
 }
 
@@ -75,7 +77,7 @@ bool switchboard::handle(caller& who, const wire::hello& hello) {
         who.game_version = hello.game_version;
         who.tell(wire::welcome{});
     } else {
-        dismiss(who, farewell_reason::other_version, fmt::format("speaks protocol {}", hello.protocol));
+        dismiss(who, farewell_reason::other_version);
     }
     return true;
 }
@@ -141,8 +143,11 @@ void switchboard::log_out(caller& who) {
     options_.log(who.name + " left");
 }
 
-void switchboard::dismiss(caller& who, farewell_reason reason, std::string_view why) {
-    options_.log(fmt::format("dropped {}, which {}", who.address, why));
+void switchboard::dismiss(caller& who, farewell_reason reason) {
+    using enum refusal_log::refusal;
+    if (reason == farewell_reason::banned) options_.log(fmt::format("threw out {} from {}", who.name, who.address));
+    if (reason != farewell_reason::banned)
+        refusals_.note(who.address, reason == farewell_reason::misbehaved ? misbehaved : other_version);
     who.tell(wire::farewell{reason});
     who.link->close();
     log_out(who);
@@ -150,7 +155,10 @@ void switchboard::dismiss(caller& who, farewell_reason reason, std::string_view 
 
 void switchboard::hang_up(caller& who, wire::link_end reason) {
     const std::unique_lock lock{mutex_};
-    if (reason == wire::link_end::overrun) options_.log(fmt::format("dropped {}, which overran a limit", who.address));
+    using enum refusal_log::refusal;
+    if (reason == wire::link_end::overrun) refusals_.note(who.address, overrun);
+    if (who.now == stage::connected && reason == wire::link_end::timed_out) refusals_.note(who.address, timeout);
+    if (who.now == stage::connected && reason == wire::link_end::unreachable) refusals_.note(who.address, misbehaved);
     log_out(who);
     if (--per_address_[who.network] == 0) per_address_.erase(who.network);
     callers_.erase(callers_.find(who.id));
@@ -166,7 +174,7 @@ void switchboard::throw_out(const ban_list& bans) {
     const std::unique_lock lock{mutex_};
     for (auto& [id, who] : callers_) {
         if (who.now == stage::logged_in && (bans.contains(folded(who.name)) || bans.contains(who.address))) {
-            dismiss(who, farewell_reason::banned, "is banned");
+            dismiss(who, farewell_reason::banned);
         }
     }
 }

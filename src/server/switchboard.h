@@ -8,14 +8,15 @@
 
 #include "server/account_office.h"
 #include "server/matchmaker.h"
+#include "server/refusal_log.h"
 
 namespace server {
 
 /// Knows every connection: who it is, what it may say next, and where its words go. Any thread may use it.
 class switchboard {
 public:
-    switchboard(const options& chosen, account_office& accounts)
-        : options_(chosen), accounts_(accounts), matches_(chosen) {}
+    switchboard(const options& chosen, account_office& accounts, refusal_log& refusals)
+        : options_(chosen), accounts_(accounts), refusals_(refusals), matches_(chosen) {}
 
     std::optional<wire::link_events> admit(std::shared_ptr<wire::link>, const std::string& address);
     void tick();
@@ -47,11 +48,12 @@ private:
 
     void finish_login(std::uint32_t id, const std::string& name, wire::login_result);
     void log_out(caller&);
-    void dismiss(caller&, wire::farewell_reason, std::string_view why);
+    void dismiss(caller&, wire::farewell_reason);
     std::uint32_t unused_id();
 
     const options& options_;
     account_office& accounts_;
+    refusal_log& refusals_;
 
     /// Relaying, which is nearly all the work, only reads, so the network threads do it side by side.
     mutable std::shared_mutex mutex_;
