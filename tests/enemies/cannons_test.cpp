@@ -57,13 +57,18 @@ TEST(cannon, aims_by_its_place_on_the_grid_and_by_a_ceiling) {
     }
 }
 
-TEST(cannon, never_shakes_the_view_from_far_away) {
-    for (const kind_id cannon : {kind::bulletkuzzan, kind::diacannon, kind::sidecannon, kind::quadcannon}) {
+TEST(cannon, shakes_the_view_from_far_away_only_if_it_fires_out_of_sight) {
+    for (const auto& [cannon, from_afar] : {std::pair{kind::bulletkuzzan, false},
+                                            {kind::diacannon, false},
+                                            {kind::sidecannon, true},
+                                            {kind::quadcannon, true}}) {
+        SCOPED_TRACE(cannon.name());
         scene s = on_flat_ground();
         place_onlooker(s, 100);
         s.place(cannon, 800, 224);
         s.step(300);
-        EXPECT_FALSE(s.heard(snd_grodlem));
+        EXPECT_EQ(s.heard(snd_grodlem), from_afar);
+        EXPECT_EQ(s.count(kind::cannonball), 0) << "a ball fired out of sight is gone at once";
         s.player().destroy();
         place_onlooker(s, 700);
         EXPECT_TRUE(s.step_until([&] { return s.heard(snd_grodlem); }));

@@ -77,6 +77,21 @@ TEST(ceiling_walker, drops_near_the_player_or_at_the_end_and_slides_on) {
     }
 }
 
+TEST(ceiling_walker, that_lets_go_before_it_wakes_drifts_toward_the_player_and_slides_his_way) {
+    for (const auto& [walker, side] : {std::pair{kind::kesmo_ceiling, -1}, {kind::brindok_ceiling, 1}}) {
+        scene s = on_flat_ground();
+        s.place_area(kind::solid, 160, 208, 128, 16);
+        const handle crab = place_enemy(s, walker, 240, 224);
+        s.place_player(240 + 40 * side, standing_y);
+        s.step(3);
+        ASSERT_GT(crab->gravity, 0) << "it let go at once";
+        EXPECT_EQ(crab->hspeed, 0.5 * side);
+        EXPECT_EQ(crab->direct, side);
+        ASSERT_TRUE(s.step_until([&] { return !crab; }));
+        EXPECT_EQ(s.the(kind::shell).hspeed, 3 * side);
+    }
+}
+
 TEST(turvel_hyper, chases_jumps_and_fires_without_ever_hitting_itself) {
     scene s = on_flat_ground();
     s.place_area(kind::solid, 96, 0, 16, ground_y);

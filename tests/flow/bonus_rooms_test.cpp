@@ -42,7 +42,9 @@ TEST(roulette, pays_a_life_only_for_a_whole_picture) {
         }
         EXPECT_TRUE(s.heard(snd_correct));
         s.press(keys::jump);
-        EXPECT_FALSE(s.heard(snd_correct)) << "a press after the last reel";
+        EXPECT_TRUE(s.heard(snd_correct)) << "the press after the last reel";
+        s.press(keys::jump);
+        EXPECT_FALSE(s.heard(snd_correct)) << "a second press after the last reel";
         ASSERT_TRUE(s.step_until([&] { return s.in_room(rm_worldmap); }, 60));
         EXPECT_EQ(std::pair(s.shared().lives, s.shared().clear), std::pair(lives, room_result::cleared));
         EXPECT_FALSE(s.playing(snd_bonusmusic));

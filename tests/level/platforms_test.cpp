@@ -213,6 +213,26 @@ TEST(movingrope, takes_a_climber_along_exactly) {
     }
 }
 
+TEST(movingrope, draws_its_engine_and_rope_alike_whether_it_waits_for_a_climber_or_not) {
+    const std::vector<std::tuple<std::string, int, int>> engine_and_rope{
+        {"spr_movingrope", 0, 160}, {"spr_movingrope", 1, 176}, {"spr_movingrope", 1, 192}, {"spr_movingrope", 2, 208}};
+    for (const kind_id each : {kind::movingrope, kind::movingrope_touch}) {
+        SCOPED_TRACE(each.name());
+        scene s = on_flat_ground();
+        s.place(each, 200, 160, {{"ropelength", 3.0}});
+        s.step();
+        const viewport& view = s.here().view();
+        std::vector<std::tuple<std::string, int, int>> drawn;
+        for (const draw_command& command : s.here().picture().commands) {
+            const auto* picture = std::get_if<sprite_command>(&command);
+            if (picture && picture->x + view.x == 200) {
+                drawn.emplace_back(picture->sprite->name, picture->frame, picture->y + view.y);
+            }
+        }
+        EXPECT_EQ(drawn, engine_and_rope);
+    }
+}
+
 TEST(movingsaw, hurts_its_rider) {
     scene s = on_flat_ground();
     stand_on(s, s.place(kind::movingsaw, px, py));

@@ -162,8 +162,9 @@ class quadcannon final : public cannon {
 
 void add_cannons(catalogue& kinds) {
     constexpr int before_their_shots = 4;
-    // All but the mortars, which hold their fire by themselves, sleep outside the view: each shot shakes it, and one
-    // fired far away would be lost at once.
+    // The cannons that fire sideways or up and down sleep outside the view: each shot shakes it, and one fired far
+    // away would be lost at once. The mortars hold their fire by themselves, and the slanted and four-barrelled ones
+    // fire wherever they are, so that their thud carries from out of sight.
     const auto add_two_way = [&](kind_id id, sprite_id picture, battery row) {
         kinds.add<two_way_cannon>(id, row).sprite(picture).depth(before_their_shots).counts_as(kind::deactivation);
     };
@@ -174,14 +175,8 @@ void add_cannons(catalogue& kinds) {
 
     kinds.add<diacannon>(kind::diacannon).sprite(spr_diacannon).depth(before_their_shots);
     kinds.add<bombcannon>(kind::bombcannon).sprite(spr_bombcannon).depth(before_their_shots);
-    kinds.add<sidecannon>(kind::sidecannon)
-        .sprite(spr_sidecannon)
-        .depth(before_their_shots)
-        .counts_as(kind::deactivation);
-    kinds.add<quadcannon>(kind::quadcannon)
-        .sprite(spr_quadcannon)
-        .depth(before_their_shots)
-        .counts_as(kind::deactivation);
+    kinds.add<sidecannon>(kind::sidecannon).sprite(spr_sidecannon).depth(before_their_shots);
+    kinds.add<quadcannon>(kind::quadcannon).sprite(spr_quadcannon).depth(before_their_shots);
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@ namespace {
 class roulettemanager final : public parlour_game {
     static constexpr int reels = 3, pictures = 4;
     static constexpr int turn_steps = 10, result_steps = 60;
+    static constexpr int presses_heard = reels + 1;  // one after the last reel still rings, and does nothing else
 
     int presses = 0;
     std::array<int, reels> roulette{0, 1, 2};
@@ -33,7 +34,7 @@ class roulettemanager final : public parlour_game {
     }
 
     void read_input() override {
-        if (!key_pressed(keys::jump) || presses == reels) return;
+        if (!key_pressed(keys::jump) || presses == presses_heard) return;
         play(snd_correct);
         if (++presses != reels) return;
         std::ranges::count(roulette, roulette[0]) == reels ? win_life() : play(snd_wrong);

@@ -141,7 +141,7 @@ void add_engines(catalogue& kinds) {
         .counts_as(kind::solid)
         .setting("ropelength", &rope_engine::set_ropelength);
     kinds.add<movingrope_touch>(kind::movingrope_touch)
-        .sprite(spr_movingrope_touch)
+        .sprite(spr_movingrope)
         .counts_as(kind::movingrope)
         .setting("ropelength", &rope_engine::set_ropelength);
     kinds.add<movingrope_rope>(kind::movingrope_rope).sprite(spr_ropemask).invisible().counts_as(kind::climb);
