@@ -23,6 +23,10 @@ void matchmaker::wait(player& who, clock::time_point now) {
     waiting_.erase(place);
     first.partner = &who;
     who.partner = &first;
+    first.side = wire::side::first_team;  // told with the start
+    who.side = wire::side::other_team;
+    first.hits.start_over();
+    who.hits.start_over();
     first.tell(wire::partner_joined{who.id, who.name});
     who.tell(wire::partner_joined{first.id, first.name});
     advance(matches_[first.id] = match{&first, &who, now + options_.countdown}, now);

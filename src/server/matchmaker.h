@@ -5,6 +5,7 @@
 #include <string>
 
 #include "server/options.h"
+#include "wire/copy_rules.h"
 
 namespace server {
 
@@ -15,7 +16,9 @@ struct player {
     std::uint32_t game_version = 0;
     std::string name;
     wire::seek wish;
-    player* partner = nullptr;  ///< the matchmaker's to set
+    player* partner = nullptr;  ///< the matchmaker's to set, with these two
+    wire::side side = wire::side::either;
+    wire::hit_tally hits;  ///< in the present match
 
     void tell(const wire::to_client& message) const { link->send(wire::encode_for_client(message)); }
 };

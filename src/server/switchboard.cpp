@@ -55,18 +55,40 @@ void switchboard::receive(caller& who, std::string_view bytes) {
     }
 }
 
+// Only the caller's own network thread writes his place and his shots, so a shared lock is enough for those. A hit
+// credits the partner, whose shots the partner's thread counts, and so takes the lock alone; hits are few.
 bool switchboard::relay(caller& who, const wire::to_server& message) {
     const auto* pose = std::get_if<wire::pose>(&message);
     const auto* copy = std::get_if<wire::copy>(&message);
     if (!pose && !copy) return false;
     if (copy && !who.copies.take(clock::now())) return false;
+    const wire::copy_rule* rule = copy ? wire::rule_for(copy->kind) : nullptr;
+    if (rule && rule->use == wire::copy_use::hit_marker) return relay_hit(who, *copy);
 
     const std::string bytes = pose ? wire::encode_for_client(*pose) : wire::encode_for_client(*copy);
     const std::shared_lock lock{mutex_};
     if (who.now != stage::logged_in) return false;
+    if (pose) who.last_place = *pose;
     if (!who.partner) return true;  // he has not heard yet that his partner left
     if (pose) who.partner->link->send_latest(bytes);
+    if (copy && !wire::could_make(*copy, who.side, who.last_place ? &*who.last_place : nullptr)) {
+        refusals_.note(who.address, refusal_log::refusal::forged_copy);
+        return true;
+    }
+    if (copy && rule->use == wire::copy_use::shot) who.hits.threw();
     if (copy) who.partner->link->send(bytes);
+    return true;
+}
+
+bool switchboard::relay_hit(caller& who, const wire::copy& marker) {
+    const std::unique_lock lock{mutex_};
+    if (who.now != stage::logged_in) return false;
+    if (!who.partner) return true;
+    if (!wire::could_make(marker, who.side, nullptr) || !who.partner->hits.credit()) {
+        refusals_.note(who.address, refusal_log::refusal::forged_copy);
+        return true;
+    }
+    who.partner->link->send(wire::encode_for_client(marker));
     return true;
 }
 

@@ -32,6 +32,7 @@ private:
         std::string network;  ///< which its connections count towards
         wire::allowance copies, questions;
         stage now = stage::connected;
+        std::optional<wire::pose> last_place;  ///< his own, as he last said
     };
 
     void receive(caller&, std::string_view bytes);
@@ -39,6 +40,7 @@ private:
 
     // Each answers whether the caller was entitled to say that.
     bool relay(caller&, const wire::to_server&);
+    bool relay_hit(caller&, const wire::copy&);
     bool handle(caller&, const wire::hello&);
     bool handle(caller&, const wire::account_question&);
     bool handle(caller&, const wire::login&);

@@ -59,6 +59,7 @@ public:
     void send(std::string_view message) override {
         enqueue([&] {
             if (waiting_.size() < rules_.backlog) {
+                if (!latest_.empty()) append_frame(waiting_, std::exchange(latest_, {}));
                 append_frame(waiting_, message);
             } else {
                 refusing_ = true;

@@ -20,9 +20,10 @@ class link {
 public:
     virtual ~link() = default;
 
-    /// Delivered in order, or the link ends. What is sent before the handshake waits for it.
+    /// Delivered in order, or the link ends, and after what was sent before it with `send_latest`. What is sent before
+    /// the handshake waits for it.
     virtual void send(std::string_view message) = 0;
-    /// Replaces the last message sent this way, if that one is still waiting.
+    /// Replaces the last message sent this way, if that one is still waiting and no `send` has followed it.
     virtual void send_latest(std::string_view message) = 0;
     /// Hangs up after what is waiting has gone out.
     virtual void close() = 0;

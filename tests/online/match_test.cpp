@@ -265,6 +265,68 @@ TEST(match, outlasts_the_worst_that_a_partner_may_send) {
     EXPECT_TRUE(game.in_room(spr_clou));
 }
 
+TEST(match, believes_no_hit_or_shot_that_the_partner_cannot_have_made) {
+    test::test_server server;
+    online_game ada{server};
+    test::peer eve{server->destination(), "Eve"};
+    eve.say(wire::seek{});  // first, and so in team 1: she throws `fireball`s and, when hit, says `dane`
+    ada.fill_in(kind::name, "Ada");
+    ada.tap(keys::enter);
+    ASSERT_TRUE(ada.reaches(spr_clou));
+    ada.shared().powerup = form::big;  // who throws nothing as he jumps out
+    ada.hold(keys::up);                // of the shoe, which would take a hit and make no marker
+    ada.tap(keys::jump);
+    ada.release(keys::up);
+    ada.the(kind::getshoe).destroy();
+    ada.step(duel::grace_steps);
+    ada.player().move_to(136, duel::terrace_y);
+    ada.player().halt();
+    ada.here().view().x = 0;
+    ada.shared().powerup = form::fire;
+
+    const auto stand = [&](float x) {
+        eve.say(wire::pose{.room = spr_clou.hash(), .sprite = spr_tovan_big_walk.hash(), .x = x, .y = duel::terrace_y});
+    };
+    const auto send = [&](kind_id kind, int times, double x = 0, double hspeed = 0) {
+        for (int i = 0; i < times; ++i) eve.say(wire::copy{kind.hash(), x, duel::terrace_y + 16, 0, hspeed});
+    };
+    const auto counts = [&] { return std::pair(ada.shared().danoa, ada.shared().danoe); };  // Eve's, Ada's
+
+    stand(1000);
+    send(kind::dane, 5);  // hits that Ada never threw for
+    send(kind::dano, 5);  // hits on Ada that only her own side could have counted
+    send(kind::dane, 50);
+    send(kind::dano, 100);
+    send(kind::fireball, 3, ada.player().x);  // her own kind, but from far away
+    send(kind::teamfireball, 3, ada.player().x);
+    eve.catch_up();
+    ada.step(60);
+    EXPECT_FALSE(eve.take<wire::copy>()) << "Ada has thrown nothing yet";
+    EXPECT_EQ(counts(), std::pair(0, 0));
+    EXPECT_EQ(ada.shared().powerup, form::fire) << "unhurt";
+    for (const kind_id kind : {kind::dano, kind::dane, kind::fireball, kind::teamfireball}) {
+        EXPECT_EQ(ada.count(kind), 0) << kind.name();
+    }
+
+    stand(96);
+    send(kind::fireball, 1, 96, 3);  // from where she stands
+    ASSERT_TRUE(ada.runs_until([&] { return counts() == std::pair(1, 0); }));
+    EXPECT_EQ(eve.next<wire::copy>().kind, kind::dano.hash()) << "Ada's machine tells Eve's";
+
+    ada.step(duel::grace_steps);
+    ada.shared().powerup = form::fire;
+    ada.player().direct = -1;
+    ada.press(keys::action);
+    ada.step(2);
+    EXPECT_EQ(eve.next<wire::copy>().kind, kind::teamfireball.hash());
+    send(kind::dane, 1);  // it hit
+    ASSERT_TRUE(ada.runs_until([&] { return counts() == std::pair(1, 1); }));
+    send(kind::dane, 5);  // but one shot makes one hit
+    eve.catch_up();
+    ada.step(30);
+    EXPECT_EQ(counts(), std::pair(1, 1));
+}
+
 TEST(match, leads_back_to_the_login_when_the_server_is_lost) {
     duel d;
     ASSERT_NO_FATAL_FAILURE(d.log_in());

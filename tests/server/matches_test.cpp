@@ -1,16 +1,20 @@
 #include <future>
 #include <latch>
+#include <regex>
 
 #include <gtest/gtest.h>
 
 #include "server/certificate.h"
 #include "server_support/peer.h"
 #include "server_support/raw_socket.h"
+#include "wire/copy_rules.h"
 
 namespace test {
 namespace {
 
 constexpr std::uint32_t end_room = 77;
+/// Anybody may have it copied, from anywhere.
+constexpr std::uint32_t cloud = wire::name_hash("cloud");
 
 struct pairing {
     peer first, second;
@@ -29,7 +33,7 @@ struct pairing {
     }
 
     void expect_relay() {
-        first.say(wire::copy{.x = 5});
+        first.say(wire::copy{.kind = cloud, .x = 5});
         EXPECT_EQ(second.next<wire::copy>().x, 5);
     }
 };
@@ -64,7 +68,7 @@ TEST(match, relays_within_the_pair_only_and_copies_in_order) {
 
     for (int i = 0; i < 300; ++i) {
         one.first.say(wire::pose{.x = static_cast<float>(i)});
-        one.first.say(wire::copy{.x = static_cast<double>(i)});
+        one.first.say(wire::copy{.kind = cloud, .x = static_cast<double>(i)});
     }
     for (int i = 0; i < 300; ++i) ASSERT_EQ(one.second.next<wire::copy>().x, i);
     EXPECT_TRUE(eventually([&] { return one.second.next<wire::pose>().x == 299; }));
@@ -72,6 +76,55 @@ TEST(match, relays_within_the_pair_only_and_copies_in_order) {
         other->catch_up();
         EXPECT_FALSE(other->take<wire::copy>() || other->take<wire::pose>());
     }
+}
+
+/// Across all lines.
+int forged_copies_logged(const std::string& log) {
+    int count = 0;
+    const std::regex told{R"((\d+) forged cop)"};
+    for (auto each = std::sregex_iterator(log.begin(), log.end(), told); each != std::sregex_iterator{}; ++each) {
+        count += std::stoi((*each)[1]);
+    }
+    return count;
+}
+
+TEST(match, passes_on_only_what_its_sender_can_have_made) {
+    test_server server;
+    pairing players{server, "player"};  // the first is in team 1
+    peer &one = players.first, &two = players.second;
+    const auto copy = [](const char* kind, double x = 0, double y = 16) {
+        return wire::copy{.kind = wire::name_hash(kind), .x = x, .y = y};
+    };
+    const auto passed_on = [](peer& from, peer& to, const wire::copy& sent) {
+        from.say(sent);
+        from.say(wire::copy{.kind = cloud, .x = -1});
+        const wire::copy first = to.next<wire::copy>();
+        if (first.kind != cloud) {
+            EXPECT_EQ(to.next<wire::copy>().kind, cloud);
+        }
+        return first.kind == sent.kind;
+    };
+
+    one.say(wire::pose{.sprite = 1});
+    EXPECT_FALSE(passed_on(one, two, copy("teamfireball"))) << "the other side's";
+    EXPECT_FALSE(passed_on(one, two, copy("dano")));
+    EXPECT_FALSE(passed_on(one, two, copy("levelmanager")));
+    EXPECT_FALSE(passed_on(one, two, copy("fireball", 0, 16 + wire::farthest_throw + 1))) << "from afar";
+    EXPECT_FALSE(passed_on(one, two, copy("dane"))) << "a hit that two has not thrown for";
+    EXPECT_TRUE(passed_on(one, two, copy("fireball", wire::farthest_throw, 0)));
+
+    two.say(wire::pose{.sprite = 0});
+    EXPECT_FALSE(passed_on(two, one, copy("teamfireball"))) << "while nobody is there to throw";
+    two.say(wire::pose{.sprite = 1, .x = 500});
+    EXPECT_TRUE(passed_on(two, one, copy("teamfireball", 500)));
+    EXPECT_TRUE(passed_on(two, one, copy("dano")));
+    EXPECT_FALSE(passed_on(two, one, copy("dano"))) << "more hits than shots";
+    EXPECT_TRUE(passed_on(one, two, copy("dane")));
+
+    players.start(2);  // a new match counts afresh
+    EXPECT_FALSE(passed_on(two, one, copy("dano")));
+    server.let_pass(server::refusal_log::interval);
+    EXPECT_TRUE(eventually([&] { return forged_copies_logged(server.log()) == 8; })) << server.log();
 }
 
 TEST(match, ends_on_time_still_passes_a_last_hit_on_and_can_be_played_again) {

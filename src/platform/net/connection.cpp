@@ -27,9 +27,13 @@ public:
         if (!message || gathered_.messages.size() >= most_waiting_messages) {
             gathered_.end = wire::link_end::overrun;
         } else if (const auto* pose = std::get_if<wire::pose>(&*message)) {
-            gathered_.pose = *pose;
+            gathered_.pose = latest_pose_ = *pose;
         } else {
-            gathered_.messages.push_back(std::move(*message));
+            // Poses after these are another partner's.
+            const bool new_partner = std::holds_alternative<wire::partner_joined>(*message) ||
+                                     std::holds_alternative<wire::partner_left>(*message);
+            if (new_partner) latest_pose_.reset();
+            gathered_.messages.push_back({std::move(*message), latest_pose_});
         }
     }
 
@@ -49,6 +53,7 @@ public:
 private:
     std::mutex mutex_;
     news gathered_;
+    std::optional<wire::pose> latest_pose_;
 };
 
 connection::connection() = default;
@@ -79,9 +84,10 @@ void connection::receive() {
 
 std::optional<wire::to_client> connection::take_message() {
     if (received_.messages.empty()) return std::nullopt;
-    wire::to_client oldest = std::move(received_.messages.front());
+    arrival oldest = std::move(received_.messages.front());
     received_.messages.pop_front();
-    return oldest;
+    pose_before_message_ = oldest.pose_before;
+    return std::move(oldest.message);
 }
 
 std::optional<wire::pose> connection::take_newest_pose() { return std::exchange(received_.pose, {}); }

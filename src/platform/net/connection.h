@@ -27,13 +27,19 @@ public:
     void receive();
     /// In order; poses come apart from them.
     std::optional<wire::to_client> take_message();
+    /// The partner's newest pose that had come before the message last taken; none since a partner joined or left.
+    const std::optional<wire::pose>& pose_before_message() const { return pose_before_message_; }
     std::optional<wire::pose> take_newest_pose();
     /// Not before the last message has been taken.
     std::optional<wire::link_end> take_end();
 
 private:
+    struct arrival {
+        wire::to_client message;
+        std::optional<wire::pose> pose_before;
+    };
     struct news {
-        std::deque<wire::to_client> messages;
+        std::deque<arrival> messages;
         std::optional<wire::pose> pose;
         std::optional<wire::link_end> end;
     };
@@ -43,6 +49,7 @@ private:
     std::shared_ptr<wire::link> link_;
     std::shared_ptr<inbox> inbox_;
     news received_;
+    std::optional<wire::pose> pose_before_message_;
 };
 
 }  // namespace engine

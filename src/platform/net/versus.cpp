@@ -35,6 +35,7 @@ void versus::hear(const wire::match_start& start) {
     if (now_ != phase::waiting || start.ticket != ticket_) return;
     now_ = phase::playing;
     offered_team_ = start.team;
+    own_hits_.start_over();
 }
 
 // Coming and going
@@ -124,13 +125,23 @@ bool versus::may_copy(kind_id kind) const {
 
 void versus::send_copy(const instance& original) {
     if (making_copy_ || !may_copy(original.own_kind())) return;
+    const wire::copy_rule* rule = wire::rule_for(original.own_kind().hash());
+    if (rule && rule->use == wire::copy_use::shot) own_hits_.threw();
     server_.send(
         wire::copy{original.own_kind().hash(), original.x, original.y, original.direction(), original.speed()});
 }
 
+bool versus::could_be_the_partners(const wire::copy& order) {
+    const std::optional<wire::pose>& place = server_.pose_before_message();
+    if (!wire::could_make(order, wire::other_side(wire::side_of(offered_team_)), place ? &*place : nullptr)) {
+        return false;
+    }
+    return wire::rule_for(order.kind)->use != wire::copy_use::hit_marker || own_hits_.credit();
+}
+
 void versus::hear(const wire::copy& order) {
     const auto kind = kind_id::from_hash(order.kind);
-    if (!may_copy(kind)) return;
+    if (!may_copy(kind) || !could_be_the_partners(order)) return;
     making_copy_ = true;
     instance& copy = game_.spawn(kind, {order.x, order.y});
     making_copy_ = false;

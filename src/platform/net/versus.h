@@ -5,6 +5,7 @@
 #include "platform/net/connection.h"
 #include "platform/net/online_service.h"
 #include "platform/net/windows/notes.h"
+#include "wire/copy_rules.h"
 
 namespace engine {
 
@@ -40,6 +41,8 @@ private:
     bool in_match() const { return now_ == phase::playing || now_ == phase::over; }
     bool belongs_to_match(room_id room) const;
     bool may_copy(kind_id kind) const;
+    /// Whether the partner can have made it, and, for a hit on him, whether one of our shots can have made it.
+    bool could_be_the_partners(const wire::copy&);
     room_id current_room() const;
     void leave();
     void forget_partner();
@@ -61,6 +64,7 @@ private:
     wire::pose partner_pose_;
     handle<> avatar_;
     bool making_copy_ = false;
+    wire::hit_tally own_hits_;
     /// Asked for in every step until it is reached: a death in the same step would restart the room instead.
     room_id ordered_room_;
 };

@@ -11,7 +11,12 @@
 
 namespace engine::small {
 
-inline constexpr kind_id driver{"driver"}, lobby{"lobby"}, hero{"hero"}, other{"other"}, shot{"shot"}, boss{"boss"};
+inline constexpr kind_id driver{"driver"}, lobby{"lobby"}, hero{"hero"}, other{"other"}, boss{"boss"};
+/// What it copies goes by the name of the air jump's cloud, which either side may have copied from anywhere.
+inline constexpr kind_id shot{"cloud"};
+/// Copied by the rules of the match: the two sides' fireballs, and the markers of a hit on either side.
+inline constexpr kind_id first_team_shot{"fireball"}, other_team_shot{"teamfireball"}, first_team_hit{"dane"},
+    other_team_hit{"dano"};
 inline constexpr room_id login_room{"login"}, lobby_room{"lobby"}, loading_room{"loading"}, match_room{"match"},
     end_room{"end"}, map_room{"map"};
 
@@ -29,7 +34,13 @@ protected:
 class driver_kind : public online_entity {
     void create() override {
         online().online_init(*this);
-        online().online_configure({1, hero, other, {shot}, match_room, end_room, login_room});
+        online().online_configure({1,
+                                   hero,
+                                   other,
+                                   {shot, first_team_shot, other_team_shot, first_team_hit, other_team_hit},
+                                   match_room,
+                                   end_room,
+                                   login_room});
     }
     void begin_step() override { online().online_receive(); }
     void step() override { online().online_step(); }
@@ -160,6 +171,7 @@ private:
         made.add<other_kind>(other);
         made.add(hero).sprite(bare::square);
         made.add(boss);
+        for (const kind_id each : {first_team_shot, other_team_shot, first_team_hit, other_team_hit}) made.add(each);
         made.seal();
         return made;
     }

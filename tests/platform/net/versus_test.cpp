@@ -207,13 +207,36 @@ TEST_F(hostile_server, gets_no_other_kind_sprite_or_room) {
     ASSERT_TRUE(ada.runs_until([&] { return ada.shots_made == 1; }));
     std::vector<std::string> present;
     for (const instance& each : ada.here.instances().everyone()) present.push_back(each.info().name);
-    EXPECT_EQ(present, (std::vector<std::string>{"driver", "other", "shot"}));
+    EXPECT_EQ(present, (std::vector<std::string>{"driver", "other", shot.name()}));
     EXPECT_FALSE(ada.first(other)->visible);
     EXPECT_TRUE(ada.is_in(loading_room));
 
     caller->send("\xff\xff");
     EXPECT_TRUE(ada.reaches(end_room));
     EXPECT_FALSE(ada.online->online_logged_in());
+}
+
+TEST_F(hostile_server, is_not_believed_about_the_partners_shots_and_hits) {
+    // Ada is in team 2, and so her partner in team 1: he throws `fireball`s, and when hit says `dane`.
+    const auto copy = [&](kind_id kind, double x = 100, double y = 116) { say(wire::copy{kind.hash(), x, y}); };
+    const auto count = [&](kind_id kind) { return ada.here.instances().count(kind); };
+    say(wire::pose{.room = loading_room.hash(), .sprite = bare::square.hash(), .x = 100, .y = 100});
+    copy(first_team_shot, 100, 116 + wire::farthest_throw + 1);
+    copy(other_team_shot);
+    copy(other_team_hit);
+    copy(first_team_hit);  // a hit that she never threw for
+    copy(first_team_shot);
+    ASSERT_TRUE(ada.runs_until([&] { return count(first_team_shot) == 1; }));
+    ada.here.step();
+    for (const kind_id kind : {other_team_shot, other_team_hit, first_team_hit})
+        EXPECT_EQ(count(kind), 0) << kind.name();
+
+    ada.online->online_sync_once(ada.here.spawn(other_team_shot, {0, 0}));
+    copy(first_team_hit);
+    copy(first_team_hit);
+    ASSERT_TRUE(ada.runs_until([&] { return count(first_team_hit) == 1; }));
+    for (int i = 0; i < 20; ++i) ada.here.step();
+    EXPECT_EQ(count(first_team_hit), 1) << "one shot, one hit";
 }
 
 TEST_F(hostile_server, may_pass_on_more_than_any_partner_is_allowed_to_send) {
