@@ -234,6 +234,20 @@ TEST(dinosaur, bolts_when_the_rider_is_hit_and_can_be_caught_once_calm) {
     EXPECT_EQ(s.shared().ycolor, blue);
 }
 
+TEST(dinosaur, that_has_calmed_down_blinks_until_it_is_next_full) {
+    scene s = riding(kind::dunmo);
+    s.player().takehit();
+    const handle runaway = s.the(kind::dunmo_runaway);
+    std::vector<int> faint;
+    for (int step = 1; step <= 120; ++step) {
+        s.step();
+        if (runaway->alpha < 1) faint.push_back(step);
+    }
+    ASSERT_EQ(faint.size(), 44) << "eleven times 4 steps";
+    EXPECT_EQ(faint.front(), 1);
+    EXPECT_EQ(faint.back(), 84) << "it is calm from step 80, with a faint turn still to come";
+}
+
 TEST(mounts, stay_behind_after_a_spin_jump) {
     scene s = with_full_mouth(red);
     jump_off(s);
