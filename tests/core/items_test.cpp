@@ -7,6 +7,7 @@
 
 #include "names/music.h"
 #include "names/sounds.h"
+#include "names/sprites/core/mount_items.h"
 
 namespace game {
 namespace {
@@ -165,6 +166,26 @@ TEST(grasspowerup, becomes_its_item_at_the_top_of_its_arc) {
         s.step(35);
         EXPECT_EQ(s.the(kind).hspeed, hspeed);
         EXPECT_LT(s.the(kind).y, ground_y - 72);
+    }
+}
+
+TEST(items, on_their_way_animate_and_only_a_leaf_from_the_reserve_or_a_chest_stands_still) {
+    struct delivery {
+        kind_id kind;
+        double leaf_pace;
+    };
+    for (const delivery each :
+         {delivery{kind::grasspowerup, actor::usual_pace}, {kind::reserveitem, 0}, {kind::getpowerup, 0}}) {
+        int row = 0;
+        for (const sprite_id picture :
+             {spr_leaf, spr_key, spr_spring, spr_spring_super, spr_eswitch, spr_hatch, spr_mushroom}) {
+            SCOPED_TRACE(each.kind.name() + std::to_string(row++));
+            scene s = on_flat_ground();
+            const handle item = s.place(each.kind, 100, 100);
+            item->set_sprite(picture);
+            s.step(3);
+            EXPECT_EQ(item->frame_speed, picture == spr_leaf ? each.leaf_pace : actor::usual_pace);
+        }
     }
 }
 

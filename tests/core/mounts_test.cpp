@@ -136,6 +136,48 @@ TEST(dinosaur, hands_a_power_up_to_the_rider_and_catches_one_thing_only) {
     EXPECT_FALSE(s.the(kind::dunmo).inmouth());
 }
 
+/// How far out from the first piece of the tongue, in the last picture, the next two pieces and the tip lie; none
+/// while no tongue is drawn.
+std::optional<std::array<int, 3>> tongue_drawn(scene& s, int direct) {
+    std::vector<int> pieces;
+    std::optional<int> tip;
+    for (const draw_command& each : s.here().picture().commands) {
+        const auto* command = std::get_if<sprite_command>(&each);
+        if (!command || sprite_id{command->sprite->name} != spr_tongue) continue;
+        EXPECT_EQ(command->how.xscale, direct);
+        if (command->frame == 0) tip = command->x;
+        if (command->frame == 1) pieces.push_back(command->x * direct);
+    }
+    if (!tip || pieces.size() != 3) return std::nullopt;
+    std::ranges::sort(pieces);
+    return std::array{pieces[1] - pieces[0], pieces[2] - pieces[0], *tip * direct - pieces[0]};
+}
+
+TEST(dinosaur, draws_its_tongue_in_pieces_that_go_out_one_after_the_other_and_come_back_alike) {
+    struct picture {
+        int step;
+        std::array<int, 3> out;
+    };
+    constexpr picture pictures[] = {{1, {2, 2, 2}},    {4, {8, 8, 8}},    {6, {8, 12, 12}},
+                                    {12, {8, 16, 24}}, {13, {8, 16, 24}}, {14, {6, 14, 22}},
+                                    {17, {0, 8, 16}},  {21, {0, 0, 8}},   {25, {0, 0, 0}}};
+    for (const int direct : {1, -1}) {
+        SCOPED_TRACE(direct);
+        scene s = riding(kind::dunmo);
+        if (direct < 0) s.press(keys::left);
+        s.press(keys::action);
+        ASSERT_TRUE(s.step_until([&] { return s.count(kind::tongue) == 1; }, 10));
+        std::vector<std::array<int, 3>> seen;
+        for (; s.count(kind::tongue) == 1; s.step()) {
+            const auto drawn = tongue_drawn(s, direct);
+            ASSERT_TRUE(drawn);
+            seen.push_back(*drawn);
+        }
+        ASSERT_EQ(seen.size(), 25);
+        for (const picture& each : pictures) EXPECT_EQ(seen[each.step - 1], each.out) << "step " << each.step;
+    }
+}
+
 TEST(dinosaur, cannot_swallow_a_heavy_enemy) {
     scene s = riding(kind::dunmo);
     auto& prey = *place_in_reach(s, kind::trundel).as<enemy>();
@@ -190,6 +232,20 @@ TEST(dinosaur, bolts_when_the_rider_is_hit_and_can_be_caught_once_calm) {
     drop_onto_it();
     EXPECT_EQ(s.shared().dunmo, mount::dinosaur);
     EXPECT_EQ(s.shared().ycolor, blue);
+}
+
+TEST(dinosaur, that_has_calmed_down_blinks_until_it_is_next_full) {
+    scene s = riding(kind::dunmo);
+    s.player().takehit();
+    const handle runaway = s.the(kind::dunmo_runaway);
+    std::vector<int> faint;
+    for (int step = 1; step <= 120; ++step) {
+        s.step();
+        if (runaway->alpha < 1) faint.push_back(step);
+    }
+    ASSERT_EQ(faint.size(), 44) << "eleven times 4 steps";
+    EXPECT_EQ(faint.front(), 1);
+    EXPECT_EQ(faint.back(), 84) << "it is calm from step 80, with a faint turn still to come";
 }
 
 TEST(mounts, stay_behind_after_a_spin_jump) {

@@ -123,6 +123,12 @@ TEST(enemy_frozen, is_pulled_up_and_shatters_where_it_is_thrown) {
     s.press(keys::action);
     s.step(25);
     ASSERT_EQ(s.count(kind::frozenenemy_pickup), 1);
+    const auto drawn = std::ranges::find_if(s.here().picture().commands, [](const draw_command& each) {
+        const auto* command = std::get_if<sprite_command>(&each);
+        return command && sprite_id{command->sprite->name} == spr_frozenenemy;
+    });
+    ASSERT_NE(drawn, s.here().picture().commands.end());
+    EXPECT_EQ(std::get<sprite_command>(*drawn).how.yscale, -1) << "it hangs upside down over his head";
     s.step(30);
 
     s.press(keys::action);

@@ -16,9 +16,15 @@ protected:
     double faint = 0.4;
     timer blinks{this, &blinking::blink};
 
+    /// Lets the blinking run on until it is next full, and end there.
+    void blink_out() { last_blinks = true; }
+
 private:
+    bool last_blinks = false;
+
     void blink() {
         this->alpha = this->alpha == 1 ? faint : 1;
+        if (last_blinks && this->alpha == 1) return;
         blinks.set(blink_steps);
     }
 };

@@ -13,14 +13,21 @@ namespace game {
 
 namespace {
 
+/// The leaf's frames are poses, not an animation: a picture of it lies level.
+void hold_a_leaf_still(actor& item) {
+    if (item.sprite() == spr_leaf) item.frame_speed = 0;
+}
+
 /// Flies up from a pulled plant, and is the real item from the top of its arc.
 class grasspowerup final : public physicsparent {
     static constexpr double light_gravity = 0.125;
 
-    void create() override { vspeed = -4; }
+    void create() override {
+        frame_speed = usual_pace;
+        vspeed = -4;
+    }
 
     void step() override {
-        frame_speed = item_frame_speed(sprite());
         if (vspeed > 0) return release();
         physicsparent::step();
         gravity = light_gravity;
@@ -43,10 +50,11 @@ class reserveitem final : public blinking<actor> {
 
     void create() override {
         play(snd_reserve);
+        frame_speed = usual_pace;
         vspeed = 1;
         blinks.set(blink_steps);
     }
-    void step() override { frame_speed = item_frame_speed(sprite()); }
+    void step() override { hold_a_leaf_still(*this); }
     void outside_room() override { destroy(); }
 
     void collect(tovan& hero) {
@@ -72,10 +80,11 @@ class getpowerup final : public actor {
 
     void create() override {
         play(snd_chest);
+        frame_speed = usual_pace;
         vspeed = -0.5;
         shown.set(shown_steps);
     }
-    void step() override { frame_speed = item_frame_speed(sprite()); }
+    void step() override { hold_a_leaf_still(*this); }
 
     void hand_over() {
         if (sprite() == spr_1up || sprite() == spr_3upmoon) {

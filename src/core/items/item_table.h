@@ -24,7 +24,7 @@ int sprite_get_constant(sprite_id picture);
 instance* sprite_make_object(const actor& maker, double at_x, double at_y, sprite_id picture);
 /// The same, the leaf and the beanstalk included.
 instance* make_any_item(const actor& maker, double at_x, double at_y, sprite_id picture);
-/// For whatever shows an item that is not there yet: 0 where the frames are poses and not an animation.
+/// For an item shown inside a bubble: 0 where the frames are poses and not an animation.
 double item_frame_speed(sprite_id picture);
 
 }  // namespace game

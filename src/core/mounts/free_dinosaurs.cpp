@@ -104,8 +104,7 @@ class dunmo_runaway final : public blinking<free_dinosaur> {
 
     void calm_down() {
         ready = true;
-        blinks.stop();
-        alpha = 1;
+        blink_out();
     }
 };
 

@@ -23,8 +23,10 @@ constexpr std::array too_hard_to_swallow{
 
 /// Its position is that of its tip.
 class tongue final : public actor {
-    static constexpr int segment_length = 8, full_length = 24;  // pixels
-    static constexpr int pace = 2;                              // pixels per step
+    static constexpr int pace = 2;  // pixels per step
+    /// It is drawn in four pieces: one at the beak, two behind the tip, and the tip. These are how far out from the
+    /// beak the last three go, in pixels. All go out and come back at one pace, so the nearer ones are back first.
+    static constexpr std::array<int, 3> full_reach{8, 16, 24};
 
     struct morsel {
         sprite_id picture;
@@ -32,7 +34,7 @@ class tongue final : public actor {
         double middle = 8;  // from the picture's origin
     };
 
-    int length = 0;
+    std::array<int, 3> reach{};  // the last is the tip's
     bool retracting = false;
     std::optional<morsel> food;
     kind_id powerup;
@@ -50,22 +52,25 @@ class tongue final : public actor {
             if (owner) owner->end_lick();
             return destroy();
         }
-        if (retracting && length == 0) return deliver(*owner);
+        if (retracting && tip() == 0) return deliver(*owner);
 
-        if (retracting) {
-            length -= pace;
-        } else if (length == full_length) {
+        if (!retracting && tip() == full_reach.back()) {
             retracting = true;
         } else {
-            length += pace;
+            for (std::size_t each = 0; each < reach.size(); ++each) {
+                reach[each] =
+                    retracting ? std::max(reach[each] - pace, 0) : std::min(reach[each] + pace, full_reach[each]);
+            }
         }
         hold_out();
     }
 
+    int tip() const { return reach.back(); }
+
     void hold_out() {
         const dinosaur* owner = first(ridden_dinosaur);
         const tovan* hero = player();
-        if (owner && hero) move_to(std::round(owner->x - 3 + (20 + length) * hero->direct), std::round(owner->y + 20));
+        if (owner && hero) move_to(std::round(owner->x - 3 + (20 + tip()) * hero->direct), std::round(owner->y + 20));
     }
 
     void deliver(dinosaur& owner) {
@@ -120,11 +125,11 @@ class tongue final : public actor {
         if (food) screen().sprite(food->picture, food->frame, x + 3 + 3 * direct - food->middle, y - 4);
 
         const look facing{.xscale = 1.0 * direct};
-        const double tip = x + 3 - 3 * direct;
-        for (int along = 0; along < length; along += segment_length) {
-            screen().sprite(sprite(), 1, tip - (length - along) * direct, y, facing);
+        const double tip_x = x + 3 - 3 * direct;
+        for (const int out : {0, reach[0], reach[1]}) {
+            screen().sprite(sprite(), 1, tip_x - (tip() - out) * direct, y, facing);
         }
-        screen().sprite(sprite(), 0, tip, y, facing);
+        screen().sprite(sprite(), 0, tip_x, y, facing);
     }
 };
 

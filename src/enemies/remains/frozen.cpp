@@ -76,6 +76,7 @@ class enemy_frozen final : public blinking<nimbrelenemyparent>, public ice_block
     void pulledout(tovan& hero) override { hand_itself_over(hero, kind::frozenenemy_pickup); }
 };
 
+/// Upside down, so that it rises from its origin over the carrier's head, in its box and in its picture.
 class frozenenemy_pickup final : public fragile_load {
     void create() override { yscale = -1; }
 
@@ -85,14 +86,6 @@ class frozenenemy_pickup final : public fragile_load {
     }
 
     void strike() override { shatter(*this, y - 16); }
-
-    // It hangs upward from its origin like every carried thing, but ice has no upside down: the light stays at the
-    // upper left and the one inside stays on his feet.
-    void draw() override {
-        look upright = own_look();
-        upright.yscale = -yscale;
-        screen().sprite(sprite(), frame, x, y + sprite_height(), upright);
-    }
 };
 
 }  // namespace
