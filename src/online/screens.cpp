@@ -8,6 +8,7 @@
 #include "platform/engine/catalogue.h"
 #include "platform/net/online_service.h"
 
+#include "names/music.h"
 #include "names/rooms.h"
 #include "names/sounds.h"
 #include "names/sprites/core/loading.h"
@@ -61,10 +62,15 @@ class planaw final : public actor {
 };
 
 class end_screen final : public actor {
+    /// The tunes numbered 0 to this one: those of the levels, of star power and of the switch time.
+    static constexpr int last_level_tune = 10;
+
     void create() override {
-        // The match ends at any moment, so a skid may be looping as well as the music.
-        here().audio().stop_all();
-        play(snd_flagsong);
+        stop(snd_dazzik);
+        stop(snd_switchsong);
+        for (const auto& [number, tune] : here().content().numbered_sounds) {
+            if (number >= 0 && number <= last_level_tune) stop(tune);
+        }
     }
 
     void read_input() override {

@@ -38,11 +38,24 @@ TEST(bubbletrundel, pops_into_a_trundel_that_walks_the_way_it_drifted) {
     EXPECT_EQ(s.the(kind::trundel).hspeed, -0.5);
 }
 
+/// The names of the pictures of the last step that begin so, in the order in which they were drawn.
+std::vector<std::string> drawn(scene& s, std::string_view prefix) {
+    std::vector<std::string> names;
+    for (const draw_command& each : s.here().picture().commands) {
+        const auto* picture = std::get_if<sprite_command>(&each);
+        if (picture && picture->sprite->name.starts_with(prefix)) names.push_back(picture->sprite->name);
+    }
+    return names;
+}
+
 TEST(shoetrundel, peeks_then_jumps_at_the_player_and_stops_where_it_lands) {
     scene s = on_flat_ground();
     const handle clog = s.place(kind::shoetrundel, 100, ground_y - 16);
     s.place_player(280, standing_y);
-    s.step(85);
+    s.step(60);
+    EXPECT_EQ(drawn(s, "spr_zevrin"), (std::vector<std::string>{"spr_zevrinshoe", "spr_zevrinhead"}))
+        << "the head peeks out over the clog";
+    s.step(25);
     EXPECT_EQ(clog->x, 100);
     s.step(10);
     EXPECT_EQ(clog->hspeed, 1.375);

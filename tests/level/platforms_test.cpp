@@ -45,6 +45,8 @@ TEST(platforms, hold_their_rider_in_every_direction) {
         scene s = on_flat_ground();
         if (r.marker != kind_id{}) s.place(r.marker, px, py);
         instance* platform = &s.place(r.platform, px, py);
+        // A donut winds up its countdown only in a step in which nobody stands on it.
+        if (r.platform == kind::donut || r.platform == kind::donut_red) s.step();
         tovan& hero = stand_on(s, *platform);
         s.step();
         if (r.carrier != kind_id{}) {
@@ -147,11 +149,32 @@ TEST(donut, recovers_unless_it_is_red) {
         SCOPED_TRACE(std::string{each.name()} + " as " + picture);
         scene s = on_flat_ground();
         instance& clod = s.place(each, px, py, {{"sprite", picture}});
+        s.step();
         tovan& hero = stand_on(s, clod);
         s.step(20);
         hero.x += 64;
         s.step(20);
         EXPECT_EQ(clod.y > py, falls);
+    }
+}
+
+TEST(donut, starts_its_countdown_only_once_he_has_been_off_it) {
+    for (const kind_id each : {kind::donut, kind::donut_red}) {
+        SCOPED_TRACE(each.name());
+        scene s = on_flat_ground();
+        instance& clod = s.place(each, px, py);
+        tovan& hero = stand_on(s, clod);
+        s.step(60);
+        EXPECT_EQ(clod.y, py) << "stood on from the start";
+        if (each == kind::donut_red) continue;
+
+        hero.x += 64;
+        s.step();
+        hero.x -= 64;
+        s.step(25);
+        EXPECT_EQ(clod.y, py);
+        s.step(10);
+        EXPECT_GT(clod.y, py);
     }
 }
 

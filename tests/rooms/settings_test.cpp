@@ -57,6 +57,8 @@ const std::vector<tuning> tunings{
     {rm_pipesatvellan_snow, "type", {-1, -1}},
     {rm_pipesatvellan_snow, "enemy", {2, 3}},
     {rm_pipesatvellan_snow, "setspeed", {2}},
+    {rm_pipesatvellan_snow, "xmin", {}},
+    {rm_pipesatvellan_snow, "xmax", {}},
     {rm_forttamrivo, "leveltime", {275}},
     {rm_forttamrivo, "levelmusic", {6}},
     {rm_forttamrivo, "sprout", {11, -21, -21, -11, 17, 3, 5, 14}},

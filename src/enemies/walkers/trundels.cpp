@@ -121,11 +121,12 @@ class shoetrundel final : public enemyparent {
         hspeed = jump_forward * side_of_player(x + 8);
     }
 
+    /// The head peeks out over the clog's rim.
     void draw() override {
+        draw_facing_in_place(direct);
         if (now == phase::peeking) {
             screen().sprite(spr_zevrinhead, peeked_steps * peek_pace, x + 8, y - 8, {.xscale = 1.0 * direct});
         }
-        draw_facing_in_place(direct);
     }
 
     void killed() override {

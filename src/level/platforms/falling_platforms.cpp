@@ -49,7 +49,9 @@ class platform_falling final : public platform {
 };
 
 /// Shakes while it is stood on, and then drops. A plain one recovers when the player steps off in time; which it is
-/// goes by its picture, so that a room can dress either kind as the other.
+/// goes by its picture, so that a room can dress either kind as the other. The countdown is wound up only in a step
+/// when he is off it, so one that he stands on from the start holds: a plain one until he has left it once, a red one
+/// for good.
 class donut final : public platform {
     static constexpr int hold_steps = 30, shake_steps = 2;
     static constexpr double falling_speed = 2;  // pixels per step
@@ -59,10 +61,7 @@ class donut final : public platform {
     timer drops{this, &donut::drop};
     timer wobbles{this, &donut::wobble};
 
-    void create() override {
-        drops.set(hold_steps);
-        wobbles.set(shake_steps);
-    }
+    void create() override { wobbles.set(shake_steps); }
 
     void end_step() override {
         if (vspeed != 0) return fall();
