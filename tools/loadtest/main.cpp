@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "wire/copy_rules.h"
 #include "wire/messages.h"
 #include "wire/network.h"
 
@@ -125,16 +126,31 @@ private:
     pid_t id_ = 0;
 };
 
-/// What all players have seen. A message carries the time it was sent in its field for a room or a kind.
+/// What all players have seen. A pose carries the time it was sent in its field for a room. A copy, which must be of a
+/// kind that the server passes on, the air jump's cloud, carries it in its height and direction, as the microsecond
+/// and the second of six minutes: within those a pose's and a copy's times agree.
 class tally {
 public:
     std::atomic<std::size_t> playing = 0, logged_in = 0, dropped = 0, poses = 0, copies = 0, copies_out_of_order = 0;
 
     static std::uint32_t stamp() { return static_cast<std::uint32_t>(clock::now().time_since_epoch() / 1us); }
 
-    void arrived(std::uint32_t sent) {
-        ++delays_[std::min<std::size_t>((stamp() - sent) / bucket_microseconds, delays_.size() - 1)];
+    static constexpr std::uint32_t microseconds_per_lap = 360'000'000;
+    static wire::copy stamped_copy(double number) {
+        const std::uint32_t now = stamp() % microseconds_per_lap;
+        return {
+            .kind = wire::name_hash("cloud"), .x = number, .y = now % 1'000'000 / 10.0, .direction = now / 1'000'000.0};
     }
+    static std::uint32_t stamp_of(const wire::copy& copy) {
+        const auto second = static_cast<std::uint32_t>(copy.direction);
+        return second * 1'000'000 + static_cast<std::uint32_t>(std::lround(copy.y * 10));
+    }
+    void arrived(const wire::copy& copy) {
+        const std::uint32_t now = stamp() % microseconds_per_lap, sent = stamp_of(copy);
+        count_delay((now + microseconds_per_lap - sent) % microseconds_per_lap);
+    }
+
+    void arrived(std::uint32_t sent) { count_delay(stamp() - sent); }
 
     /// Within which that many messages arrived; infinite when fewer did.
     double milliseconds_for(double messages) const {
@@ -146,6 +162,10 @@ public:
     }
 
 private:
+    void count_delay(std::uint32_t microseconds) {
+        ++delays_[std::min<std::size_t>(microseconds / bucket_microseconds, delays_.size() - 1)];
+    }
+
     static constexpr std::uint32_t bucket_microseconds = 100;
     std::vector<std::atomic<std::size_t>> delays_ = std::vector<std::atomic<std::size_t>>(100'000);
 };
@@ -167,7 +187,7 @@ public:
         link_->send_latest(wire::encode_for_server(wire::pose{
             .room = tally::stamp(), .sprite = 1, .x = 96, .y = 100, .direction = 180, .speed = 2, .frame = 1}));
         if (number % steps_per_copy != 0) return false;
-        say(wire::copy{.kind = tally::stamp(), .x = copies_sent_++, .y = 100, .direction = 180, .speed = 3});
+        say(tally::stamped_copy(copies_sent_++));
         return true;
     }
 
@@ -179,7 +199,7 @@ private:
             seen_.arrived(pose->room);
             ++seen_.poses;
         } else if (const auto* copy = std::get_if<wire::copy>(&message)) {
-            seen_.arrived(copy->kind);
+            seen_.arrived(*copy);
             if (copy->x != copies_heard_++) ++seen_.copies_out_of_order;
             ++seen_.copies;
         } else if (const auto* answer = std::get_if<wire::login_answer>(&message)) {
