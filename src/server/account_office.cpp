@@ -24,17 +24,28 @@ account_office::account_office(const options& chosen, refusal_log& refusals)
       refusals_(refusals),
       records_(chosen.data_folder),
       password_attempts_(chosen.password_attempts),
-      registrations_(chosen.registrations) {}
+      registrations_(chosen.registrations),
+      hashing_(chosen.hashing) {}
 
 bool account_office::offer(work_queue& queue, std::function<void()> job, std::function<void()> failed) {
-    return queue.offer([this, job = std::move(job), failed = std::move(failed)] {
-        try {
+    return queue.offer(guarded(
+        [job = std::move(job)] {
             job();
+            return false;
+        },
+        std::move(failed)));
+}
+
+hashing_line::job account_office::guarded(std::function<bool()> job, std::function<void()> failed) {
+    return [this, job = std::move(job), failed = std::move(failed)] {
+        try {
+            return job();
         } catch (const std::exception& error) {
             options_.log(std::string{"accounts: "} + error.what());
             failed();
+            return false;
         }
-    });
+    };
 }
 
 bool account_office::has_account(std::string name, std::function<void(bool)> answer) {
@@ -51,17 +62,26 @@ bool account_office::check_login(wire::login asked, std::string address, std::fu
         const auto hash = records_.password_hash(asked.name);
         if (!hash) return answer(asked.password.empty() ? login_result::logged_in : login_result::no_such_account);
         if (asked.password.empty()) return answer(login_result::password_needed);
-        if (!password_attempts_.take(address)) {
+        const auto lock_out = [=, this] {
             refusals_.note(address, refusal_log::refusal::lockout);
-            return answer(login_result::too_many_attempts);
-        }
+            answer(login_result::too_many_attempts);
+        };
+        if (!password_attempts_.take(address)) return lock_out();
 
         const auto compare = [=, this] {
-            if (password_matches(asked.password, *hash)) return answer(login_result::logged_in);
+            if (password_matches(asked.password, *hash)) {
+                answer(login_result::logged_in);
+                return false;
+            }
             refusals_.note(address, refusal_log::refusal::failed_login, asked.name);
             answer(login_result::wrong_password);
+            return true;
         };
-        if (!offer(hashing_, compare, failed)) answer(login_result::server_full);
+        switch (hashing_.offer(address, guarded(compare, failed), lock_out)) {
+            case hashing_line::turn::taken: return;
+            case hashing_line::turn::too_many_here: return lock_out();
+            case hashing_line::turn::full: return answer(login_result::server_full);
+        }
     };
     return offer(reading_, check, failed);
 }
@@ -78,12 +98,23 @@ registration account_office::add_account(const std::string& name, const std::str
 
     const auto outcome = std::make_shared<std::promise<registration>>();
     auto known = outcome->get_future();
+    const auto settle = [outcome](registration result) { outcome->set_value(result); };
+    const auto busy = [settle] { settle(registration::busy); };
     const auto add = [=, this] {
         const bool added = records_.add_account(name, hash_password(password));
         if (added) options_.log(name + " registered from " + address);
-        outcome->set_value(added ? registration::done : registration::name_taken);
+        settle(added ? registration::done : registration::name_taken);
+        return false;
     };
-    if (!offer(hashing_, add, [outcome] { outcome->set_value(registration::busy); })) return registration::busy;
+    // In line from the office's own thread, which answers any login that this one pushes out.
+    const auto line_up = [=, this] {
+        switch (hashing_.offer(address, guarded(add, busy), busy)) {
+            case hashing_line::turn::taken: return;
+            case hashing_line::turn::too_many_here: return settle(registration::too_many);
+            case hashing_line::turn::full: return busy();
+        }
+    };
+    if (!offer(reading_, line_up, busy)) return registration::busy;
     return known.get();
 }
 

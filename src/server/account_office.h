@@ -4,6 +4,7 @@
 #include <string>
 
 #include "server/address_allowances.h"
+#include "server/hashing_line.h"
 #include "server/options.h"
 #include "server/records.h"
 #include "server/refusal_log.h"
@@ -15,6 +16,9 @@ enum class registration { done, invalid_name, invalid_password, name_taken, too_
 
 /// Whatever needs the disk or a password hash, done off the network threads. Answers come on the office's own threads,
 /// never from within the call that asks; a call that answers false was turned away because the line is full.
+///
+/// An address whose passwords keep failing hears that they are wrong ever more slowly, behind everyone else, and that
+/// it has tried too many once its own line is full or the whole line is and someone without failures comes.
 class account_office {
 public:
     static constexpr std::size_t shortest_password = 8, longest_password = 32;
@@ -37,13 +41,15 @@ private:
     /// A failing disk costs the one who asked an answer of `failed`, and not the server its life.
     bool offer(
         work_queue&, std::function<void()> job, std::function<void()> failed = [] {});
+    hashing_line::job guarded(std::function<bool()> job, std::function<void()> failed);
 
     const options& options_;
     refusal_log& refusals_;
     records records_;
     address_allowances password_attempts_, registrations_;
     // Apart, so that a rush of passwords does not hold up the guests.
-    work_queue reading_{1, 8192}, hashing_{2, 64};
+    work_queue reading_{1, 8192};
+    hashing_line hashing_;
 };
 
 }  // namespace server

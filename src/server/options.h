@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "server/hashing_line.h"
 #include "wire/messages.h"
 #include "wire/network.h"
 
@@ -38,7 +39,8 @@ struct options {
     wire::rate copies{60, 1200};            ///< per connection
     wire::rate questions{20, 200};          ///< account questions, logins and searches, per connection
     wire::rate password_attempts{0.1, 10};  ///< per address
-    wire::rate registrations{0.01, 10};     ///< per address
+    hashing_line::rules hashing;
+    wire::rate registrations{0.01, 10};  ///< per address
 
     /// Takes one line at a time, from any thread.
     std::function<void(std::string_view)> log = [](std::string_view) {};

@@ -2,6 +2,7 @@
 
 #include "wire/network.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <list>
@@ -47,9 +48,10 @@ public:
         });
     }
 
-    void dial(destination to, link_events events) {
+    void dial(destination to, link_events events, std::string from) {
         destination_ = std::move(to);
         events_ = std::move(events);
+        from_ = std::move(from);
         asio::post(thread_, [this, self = shared_from_this()] {
             give_up_in(rules_.greeting_time);
             resolve();
@@ -111,10 +113,21 @@ private:
     }
 
     void connect(const tcp::resolver::results_type& addresses) {
-        asio::async_connect(socket_, addresses, then(link_end::unreachable, [this](const tcp::endpoint&) {
-                                tls_.emplace(destination_);
-                                begin();
-                            }));
+        const auto connected = [this](auto&&...) {
+            tls_.emplace(destination_);
+            begin();
+        };
+        if (from_.empty()) return asio::async_connect(socket_, addresses, then(link_end::unreachable, connected));
+
+        error_code error;
+        const auto source = asio::ip::make_address(from_, error);
+        const auto to = std::ranges::find_if(
+            addresses, [&](const auto& each) { return each.endpoint().address().is_v4() == source.is_v4(); });
+        if (error || to == addresses.end()) return end(link_end::unreachable);
+        socket_.open(to->endpoint().protocol(), error);
+        if (!error) socket_.bind({source, 0}, error);
+        if (error) return end(link_end::unreachable);
+        socket_.async_connect(to->endpoint(), then(link_end::unreachable, connected));
     }
 
     bool secured() const { return tls_ && tls_->secured(); }
@@ -257,6 +270,7 @@ private:
     timer watch_{thread_}, pause_{thread_};
     const link_rules rules_;
     destination destination_;
+    std::string from_;
     link_events events_;
     allowance incoming_;
     frame_reader frames_;
@@ -362,9 +376,9 @@ std::uint16_t network::listen(const std::string& address, std::uint16_t port, co
     }
 }
 
-std::shared_ptr<link> network::dial(destination to, link_rules rules, link_events events) {
+std::shared_ptr<link> network::dial(destination to, link_rules rules, link_events events, std::string from) {
     auto call = std::make_shared<tls_link>(tcp_socket{state_->next_thread()}, rules);
-    call->dial(std::move(to), std::move(events));
+    call->dial(std::move(to), std::move(events), std::move(from));
     return call;
 }
 

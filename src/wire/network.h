@@ -75,7 +75,8 @@ public:
 
     /// Answers the port, which the system chooses if it was 0. Throws when it cannot listen.
     std::uint16_t listen(const std::string& address, std::uint16_t port, const identity&, link_rules, admission);
-    std::shared_ptr<link> dial(destination, link_rules, link_events);
+    /// From `from`, one of this machine's addresses, when it is given.
+    std::shared_ptr<link> dial(destination, link_rules, link_events, std::string from = {});
     void every(milliseconds interval, std::function<void()> action);
 
     /// No event or timer runs after this.

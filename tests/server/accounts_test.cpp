@@ -92,6 +92,46 @@ TEST(login, guessing_is_limited_across_connections_and_spares_guests) {
     EXPECT_EQ(try_login(server, "Guest"), logged_in);
 }
 
+TEST(login, a_flood_of_wrong_passwords_from_many_addresses_waits_behind_honest_players) {
+    auto options = test_server::quick();
+    options.hashing.first_wait = 5s;  // so that no guesser's second try comes before the players, however slow we are
+    test_server server{options};
+    const std::vector<std::string> names{"Bob", "Cid", "Dee"};
+    server.add_account("Ada", password);
+    for (const std::string& name : names) server.add_account(name, password);
+
+    std::vector<std::unique_ptr<peer>> players;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const peer::address from{"127.0.2." + std::to_string(i + 1)};
+        peer& player = *players.emplace_back(std::make_unique<peer>(server->destination(), from));
+        player.say(wire::hello{});
+        player.next<wire::welcome>();
+    }
+    // From enough addresses to fill a line of any fixed length, each within what one address may try at once.
+    constexpr int guessers = 12, tries_each = 8;
+    std::vector<std::unique_ptr<peer>> flood;
+    for (int address = 1; address <= guessers; ++address) {
+        for (int i = 0; i < tries_each; ++i) {
+            const peer::address from{"127.0.1." + std::to_string(address)};
+            peer& guess = *flood.emplace_back(std::make_unique<peer>(server->destination(), from));
+            guess.say(wire::hello{});
+            guess.say(wire::login{"Ada", "wrong horse"});
+        }
+    }
+    for (const auto& guess : flood) guess->catch_up();  // every guess is in line now
+
+    for (std::size_t i = 0; i < names.size(); ++i) players[i]->say(wire::login{names[i], password});
+    for (const auto& player : players) EXPECT_EQ(player->next<wire::login_answer>().result, logged_in);
+    int tried = 0;
+    for (const auto& guess : flood) {
+        const auto answer = guess->take<wire::login_answer>();
+        if (!answer) continue;
+        EXPECT_THAT(answer->result, testing::AnyOf(wrong_password, too_many_attempts));
+        tried += answer->result == wrong_password;
+    }
+    EXPECT_LE(tried, guessers);  // the first of each address, which was no worse than the players' when it came
+}
+
 TEST(limits, count_an_ipv6_host_by_its_64_and_an_ipv4_one_by_itself_even_when_mapped) {
     struct pair {
         const char *first, *second;

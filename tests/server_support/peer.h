@@ -15,7 +15,12 @@ namespace test {
 /// Speaks to a server message by message, and need not keep to the rules.
 class peer {
 public:
-    explicit peer(const wire::destination& server) {
+    /// Any address of 127.0.0.0/8 is this machine's, and one other than the first is another caller.
+    struct address {
+        std::string text;
+    };
+
+    explicit peer(const wire::destination& server, const address& from = {}) {
         link_ = network_.dial(server, {.greeting_time = 60s},
                               {[this](std::string_view bytes) {
                                    const std::lock_guard lock{mutex_};
@@ -24,7 +29,8 @@ public:
                                [this](wire::link_end reason) {
                                    const std::lock_guard lock{mutex_};
                                    end_ = reason;
-                               }});
+                               }},
+                              from.text);
     }
     /// Logged in as a guest.
     peer(const wire::destination& server, const std::string& name, std::uint32_t game_version = 1) : peer(server) {

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "password_flood.h"
 #include "wire/copy_rules.h"
 #include "wire/messages.h"
 #include "wire/network.h"
@@ -109,6 +110,9 @@ public:
         return {"127.0.0.1", static_cast<std::uint16_t>(std::stoi(value_of(settings, "port ="))),
                 value_of(settings, "fingerprint =")};
     }
+
+    /// Once `destination` has answered.
+    std::string registration_page() const { return value_of(contents(folder_ / "services.toml"), "registration ="); }
 
     double peak_mebibytes() const {
         return std::stod(value_of(contents(fmt::format("/proc/{}/status", id_)), "VmHWM:")) / 1024;
@@ -295,6 +299,13 @@ bool run(const plan& asked) {
            slow <= latency_limit && memory < memory_limit;
 }
 
+bool flood_passwords(const plan& asked) {
+    const server_process server{4000, asked.server_threads};  // as many players as a server takes by itself
+    const wire::destination games = server.destination();
+    return loadtest::flood_passwords(games, server.registration_page(), asked.threads,
+                                     [&] { return server.peak_mebibytes(); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -305,10 +316,12 @@ int main(int argc, char** argv) try {
     app.add_option("--seconds", asked.seconds)->check(CLI::Range(1, 3000));
     app.add_option("--server-threads", asked.server_threads)->check(CLI::Range(1, 64));
     app.add_option("--threads", asked.threads, "For the players")->check(CLI::Range(1, 64));
+    std::string flood;
+    app.add_option("--flood", flood, "Instead of matches")->check(CLI::IsMember({"passwords"}));
     CLI11_PARSE(app, argc, argv);
 
     wire::allow_many_links();
-    const bool passed = run(asked);
+    const bool passed = flood == "passwords" ? flood_passwords(asked) : run(asked);
     fmt::print("{}\n", passed ? "passed" : "FAILED");
     return passed ? 0 : 1;
 } catch (const std::exception& error) {

@@ -1,0 +1,144 @@
+#include "server/hashing_line.h"
+
+#include <algorithm>
+
+#include "server/address_allowances.h"
+
+namespace server {
+
+hashing_line::hashing_line(const rules& chosen) : rules_(chosen) {
+    for (int i = 0; i < rules_.threads; ++i) threads_.emplace_back([this](std::stop_token stop) { work(stop); });
+}
+
+hashing_line::turn hashing_line::offer(const std::string& address, job run, std::function<void()> pushed_out) {
+    std::string network = network_of(address);
+    std::function<void()> pushed_out_instead;
+    {
+        const std::lock_guard lock{mutex_};
+        const auto now = clock::now();
+        if (const auto here = lines_.find(network); here != lines_.end()) {
+            const network_line& line = here->second;
+            if (line.jobs.size() + (line.hashing ? 1 : 0) >= rules_.most_per_network) return turn::too_many_here;
+        }
+        if (waiting_ >= rules_.most_waiting) {
+            if (failures_of(network, now)) return turn::too_many_here;
+            pushed_out_instead = make_room(now);
+            if (!pushed_out_instead) return turn::full;
+        }
+        network_line& line = lines_[std::move(network)];
+        if (line.jobs.empty() && !line.hashing) line.last_turn = ++turns_;  // after all that already wait
+        line.jobs.push_back({std::move(run), std::move(pushed_out)});
+        ++waiting_;
+        ++changes_;
+    }
+    changed_.notify_one();
+    if (pushed_out_instead) pushed_out_instead();
+    return turn::taken;
+}
+
+void hashing_line::work(std::stop_token stop) {
+    std::unique_lock lock{mutex_};
+    while (!stop.stop_requested()) {
+        const choice next = next_turn(clock::now());
+        if (!next.line) {
+            const auto seen = changes_;
+            const auto changed = [&] { return changes_ != seen; };
+            if (next.ready == clock::time_point{}) {
+                changed_.wait(lock, stop, changed);
+            } else {
+                changed_.wait_until(lock, stop, next.ready, changed);
+            }
+            continue;
+        }
+
+        // A line stays where it is while it hashes, since nobody else removes it then.
+        network_line& line = *next.line;
+        const std::string network = *next.network;
+        const waiting_job taken = std::move(line.jobs.front());
+        line.jobs.pop_front();
+        --waiting_;
+        line.hashing = true;
+        line.last_turn = ++turns_;
+        lock.unlock();
+        const bool failed = taken.run();
+        lock.lock();
+
+        line.hashing = false;
+        if (failed) note_failure(network, clock::now());
+        if (line.jobs.empty()) lines_.erase(network);
+        ++changes_;
+        changed_.notify_all();
+    }
+}
+
+hashing_line::choice hashing_line::next_turn(clock::time_point now) {
+    choice without_failures, with_failures;
+    clock::time_point soonest{};
+    for (auto& [network, line] : lines_) {
+        if (line.hashing || line.jobs.empty()) continue;
+        const failures* known = failures_of(network, now);
+        if (!known) {
+            if (!without_failures.line || line.last_turn < without_failures.line->last_turn) {
+                without_failures = {&line, &network};
+            }
+            continue;
+        }
+        const auto ready = ready_at(*known);
+        if (ready > now) {
+            if (soonest == clock::time_point{} || ready < soonest) soonest = ready;
+        } else if (!with_failures.line || ready < with_failures.ready) {
+            with_failures = {&line, &network, ready};
+        }
+    }
+    if (without_failures.line) return without_failures;
+    if (with_failures.line) return with_failures;
+    return {.ready = soonest};
+}
+
+std::function<void()> hashing_line::make_room(clock::time_point now) {
+    network_line* most_failed = nullptr;
+    const std::string* network = nullptr;
+    int most = 0;
+    for (auto& [each, line] : lines_) {
+        const failures* known = failures_of(each, now);
+        if (known && !line.jobs.empty() && known->count > most) {
+            most_failed = &line;
+            network = &each;
+            most = known->count;
+        }
+    }
+    if (!most_failed) return {};
+    std::function<void()> pushed_out = std::move(most_failed->jobs.back().pushed_out);
+    most_failed->jobs.pop_back();
+    --waiting_;
+    if (most_failed->jobs.empty() && !most_failed->hashing) lines_.erase(*network);
+    return pushed_out;
+}
+
+const hashing_line::failures* hashing_line::failures_of(const std::string& network, clock::time_point now) const {
+    const auto found = failures_.find(network);
+    if (found == failures_.end() || now - found->second.last >= rules_.failures_forgotten_after) return nullptr;
+    return &found->second;
+}
+
+hashing_line::clock::time_point hashing_line::ready_at(const failures& known) const {
+    auto wait = rules_.first_wait;
+    for (int i = 1; i < known.count && wait < rules_.longest_wait; ++i) wait *= 2;
+    return known.last + std::min(wait, rules_.longest_wait);
+}
+
+void hashing_line::note_failure(const std::string& network, clock::time_point now) {
+    if (!failures_.contains(network) && failures_.size() >= most_networks_with_failures) {
+        std::erase_if(failures_,
+                      [&](const auto& each) { return now - each.second.last >= rules_.failures_forgotten_after; });
+        if (failures_.size() >= most_networks_with_failures) {
+            failures_.erase(std::ranges::min_element(failures_, {}, [](const auto& each) { return each.second.last; }));
+        }
+    }
+    failures& known = failures_[network];
+    if (!failures_of(network, now)) known.count = 0;  // long forgotten
+    ++known.count;
+    known.last = now;
+}
+
+}  // namespace server

@@ -1,0 +1,131 @@
+#include <future>
+#include <latch>
+
+#include <gmock/gmock.h>
+
+#include "server/hashing_line.h"
+#include "server_support/test_server.h"
+
+namespace test {
+namespace {
+
+using server::hashing_line;
+using turn = hashing_line::turn;
+using testing::ElementsAre;
+
+/// Which networks' jobs ran on a line, when and in what order.
+struct line_under_test {
+    struct run {
+        std::string network;
+        wire::clock::time_point start;
+    };
+
+    std::mutex mutex;
+    std::vector<run> runs;
+    std::latch go{1};
+    hashing_line line;  // last, so that its thread stops first
+
+    explicit line_under_test(const hashing_line::rules& rules) : line(rules) {}
+
+    turn offer(
+        const std::string& network, bool fails = false, std::function<void()> pushed_out = [] {}) {
+        return line.offer(
+            network,
+            [this, network, fails] {
+                note(network);
+                return fails;
+            },
+            std::move(pushed_out));
+    }
+
+    /// Keeps the line's thread busy until `go`.
+    void hold() {
+        std::promise<void> started;
+        line.offer(
+            "192.0.2.99",
+            [&] {
+                note("192.0.2.99");
+                started.set_value();
+                go.wait();
+                return false;
+            },
+            [] {});
+        started.get_future().wait();
+    }
+
+    std::size_t count() {
+        const std::lock_guard lock{mutex};
+        return runs.size();
+    }
+
+    std::vector<std::string> order() {
+        const std::lock_guard lock{mutex};
+        std::vector<std::string> networks;
+        for (const run& each : runs) networks.push_back(each.network);
+        return networks;
+    }
+
+private:
+    void note(const std::string& network) {
+        const std::lock_guard lock{mutex};
+        runs.push_back({network, wire::clock::now()});
+    }
+};
+
+TEST(hashing, a_network_with_failures_waits_behind_the_others_and_longer_each_time) {
+    line_under_test test{{.threads = 1, .first_wait = 100ms, .longest_wait = 250ms}};
+    test.hold();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(test.offer("192.0.2.1", true), turn::taken);
+    EXPECT_EQ(test.offer("192.0.2.1", true), turn::too_many_here);
+    EXPECT_EQ(test.offer("192.0.2.2"), turn::taken);
+    EXPECT_EQ(test.offer("192.0.2.3"), turn::taken);
+    test.go.count_down();
+
+    ASSERT_TRUE(eventually([&] { return test.count() == 7; }));
+    EXPECT_THAT(test.order(), ElementsAre("192.0.2.99", "192.0.2.1", "192.0.2.2", "192.0.2.3", "192.0.2.1", "192.0.2.1",
+                                          "192.0.2.1"));
+    const auto& runs = test.runs;
+    EXPECT_GE(runs[4].start - runs[1].start, 100ms);
+    EXPECT_GE(runs[5].start - runs[4].start, 200ms);
+    EXPECT_GE(runs[6].start - runs[5].start, 250ms);
+}
+
+TEST(hashing, a_full_line_makes_room_for_a_network_without_failures_by_pushing_out_the_worst) {
+    line_under_test test{{.threads = 1, .most_waiting = 3, .first_wait = 50ms}};
+    // One failure for 192.0.2.1 and two for 192.0.2.2, one after the other.
+    for (const char* network : {"192.0.2.1", "192.0.2.2", "192.0.2.2"}) {
+        const std::size_t before = test.count();
+        ASSERT_EQ(test.offer(network, true), turn::taken);
+        ASSERT_TRUE(eventually([&] { return test.count() == before + 1; }));
+    }
+    test.hold();
+
+    std::vector<std::string> pushed_out;
+    const auto offer = [&](const std::string& network) {
+        return test.offer(network, false, [&pushed_out, network] { pushed_out.push_back(network); });
+    };
+    EXPECT_EQ(offer("192.0.2.1"), turn::taken);  // the line is full with these
+    EXPECT_EQ(offer("192.0.2.2"), turn::taken);
+    EXPECT_EQ(offer("192.0.2.2"), turn::taken);
+    struct newcomer {
+        const char* network;
+        turn expected;
+        std::vector<std::string> pushed_out;
+    };
+    for (const auto& [network, expected, then_pushed_out] :
+         {newcomer{"192.0.2.1", turn::too_many_here, {}},
+          {"192.0.2.3", turn::taken, {"192.0.2.2"}},
+          {"192.0.2.4", turn::taken, {"192.0.2.2", "192.0.2.2"}},
+          {"192.0.2.5", turn::taken, {"192.0.2.2", "192.0.2.2", "192.0.2.1"}},
+          {"192.0.2.6", turn::full, {"192.0.2.2", "192.0.2.2", "192.0.2.1"}}}) {
+        EXPECT_EQ(offer(network), expected) << network;
+        EXPECT_EQ(pushed_out, then_pushed_out) << network;
+    }
+    test.go.count_down();
+    ASSERT_TRUE(eventually([&] { return test.count() == 7; }));
+    EXPECT_THAT(test.order(), ElementsAre("192.0.2.1", "192.0.2.2", "192.0.2.2", "192.0.2.99", "192.0.2.3", "192.0.2.4",
+                                          "192.0.2.5"));
+}
+
+}  // namespace
+}  // namespace test
