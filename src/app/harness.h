@@ -21,13 +21,14 @@ public:
     ~windowless_host() override;
 
     std::vector<std::string> debug_lines, opened_addresses;
+    bool has_browser = true;
 
     void debug_line(const std::string& line) override { debug_lines.push_back(line); }
 
 private:
     bool browse(const std::string& address) override {
-        opened_addresses.push_back(address);
-        return true;
+        if (has_browser) opened_addresses.push_back(address);
+        return has_browser;
     }
 
     std::unique_ptr<temporary_folder> temporary_;

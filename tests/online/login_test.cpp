@@ -52,6 +52,22 @@ TEST(login_room, opens_the_registration_page_and_can_be_left_without_a_server) {
     EXPECT_TRUE(game.in_room(rm_menu));
 }
 
+TEST(login_room, shows_the_address_of_the_registration_page_where_it_cannot_be_opened) {
+    test::test_server server;
+    online_game game{server};
+    game.machine().has_browser = false;
+    game.click_on(kind::registerbutton);
+    const std::string shown = "To register, open " + server->registration_address();
+    game.step(1000);
+    EXPECT_TRUE(game.shows(shown));
+
+    game.fill_in(kind::name, "Ada");
+    game.click_on(kind::login);
+    ASSERT_TRUE(game.runs_until([&] { return game.in_room(rm_play); }));
+    game.step();
+    EXPECT_FALSE(game.shows(shown));
+}
+
 TEST(login_room, prompts_for_both_texts_on_android) {
     test::test_server server;
     server.add_account("Ada", "open sesame");

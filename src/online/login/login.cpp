@@ -2,6 +2,7 @@
 
 #include "names/sprites/online/login.h"
 
+#include "core/game/fonts.h"
 #include "online/kinds.h"
 #include "online/login/text_box.h"
 #include "online/waiting_music.h"
@@ -152,9 +153,23 @@ class login final : public button {
     }
 };
 
+/// Where no browser can be opened, it shows the page's address on the board, for the player to open by hand.
 class registerbutton final : public button {
+    static constexpr double address_x = 320, address_y = 242;  // the board's middle, between password box and buttons
+
+    std::string by_hand;
+
     void create() override { frame = 1; }
-    void act() override { online().online_open_registration_page(); }
+    void act() override {
+        if (std::string address = online().online_open_registration_page(); !address.empty()) {
+            by_hand = "To register, open " + std::move(address);
+        }
+    }
+    void draw() override {
+        draw_self();
+        if (!by_hand.empty())
+            screen().text(Fuente, literal_text(by_hand), address_x, address_y, {.across = align::centre});
+    }
 };
 
 /// The way back to the start menu, for a player who finds no server or no partner.

@@ -1,8 +1,11 @@
 #include "platform/desktop/desktop.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include "platform/desktop/events.h"
 #include "platform/render/rasteriser.h"
@@ -35,6 +38,20 @@ void desktop::present(world& game) {
 
 void desktop::debug_line(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 
-bool desktop::browse(const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; }
+bool desktop::browse(const std::string& address) {
+#ifdef __linux__
+    // The system's opener is started without waiting for it, and so is reported as started even where there is none.
+    const char* path = std::getenv("PATH");
+    std::string_view folders = path ? path : "";
+    bool found = false;
+    while (!found && !folders.empty()) {
+        const std::string_view folder = folders.substr(0, folders.find(':'));
+        folders.remove_prefix(std::min(folders.size(), folder.size() + 1));
+        found = !folder.empty() && ::access((std::string{folder} + "/xdg-open").c_str(), X_OK) == 0;
+    }
+    if (!found) return false;
+#endif
+    return SDL_OpenURL(address.c_str()) == 0;
+}
 
 }  // namespace engine

@@ -85,14 +85,14 @@ public:
         if (window_) window_->shown.show_keyboard();
     }
 
-    void online_open_registration_page() override {
-        if (!configured("online_open_registration_page")) return;
+    std::string online_open_registration_page() override {
+        if (!configured("online_open_registration_page")) return {};
         const std::string address = read_settings().registration_address;
         if (address.empty()) {
             notes_.add(trouble_.empty() ? "services.toml names no registration page." : trouble_);
-        } else if (!game_->machine().open_address(address)) {
-            notes_.add("To register, open " + address);
+            return {};
         }
+        return game_->machine().open_address(address) ? std::string{} : address;
     }
 
     bool online_versus_ready() override {
@@ -232,7 +232,11 @@ private:
         using wish = login_window::wish;
         const wish wanted = window_->shown.step(overlay{*game_}, game_->input());
         if (logged_in_ || wanted == wish::close) return std::exchange(window_, {})->on_closed(logged_in_);
-        if (wanted == wish::register_name) online_open_registration_page();
+        if (wanted == wish::register_name) {
+            if (const std::string by_hand = online_open_registration_page(); !by_hand.empty()) {
+                notes_.add("To register, open " + by_hand);
+            }
+        }
         if (wanted == wish::log_in) {
             log_in({window_->shown.name(), window_->shown.password()}, [this](int code) {
                 if (window_ && !logged_in_) window_->shown.refuse(online_login_error_text(code));

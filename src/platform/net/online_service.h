@@ -55,7 +55,9 @@ public:
     virtual bool online_has_account(const std::string&) { return false; }
     virtual void online_show_login_window(std::function<void(bool logged_in)>) {}
     virtual void online_show_keyboard() {}
-    virtual void online_open_registration_page() {}
+    /// Opens the service's registration page in the browser. Where it cannot, it answers the page's address, for the
+    /// player to open by hand.
+    virtual std::string online_open_registration_page() { return {}; }
     /// A second login is refused, so a menu asks this to know whether to go straight to the lobby.
     virtual bool online_logged_in() const { return false; }
 
