@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "slow_visitors.h"
 #include "wire/messages.h"
 #include "wire/network.h"
 
@@ -108,6 +109,8 @@ public:
         return {"127.0.0.1", static_cast<std::uint16_t>(std::stoi(value_of(settings, "port ="))),
                 value_of(settings, "fingerprint =")};
     }
+
+    const fs::path& folder() const { return folder_; }
 
     double peak_mebibytes() const {
         return std::stod(value_of(contents(fmt::format("/proc/{}/status", id_)), "VmHWM:")) / 1024;
@@ -285,10 +288,17 @@ int main(int argc, char** argv) try {
     app.add_option("--seconds", asked.seconds)->check(CLI::Range(1, 3000));
     app.add_option("--server-threads", asked.server_threads)->check(CLI::Range(1, 64));
     app.add_option("--threads", asked.threads, "For the players")->check(CLI::Range(1, 64));
+    std::string flood;
+    app.add_option("--flood", flood, "Instead of the matches")->check(CLI::IsMember({"slow-visitors"}));
     CLI11_PARSE(app, argc, argv);
 
     wire::allow_many_links();
-    const bool passed = run(asked);
+    const auto flooded = [&] {
+        const server_process server{1, asked.server_threads};
+        return flood_with_slow_visitors(
+            {server.destination(), server.folder(), [&] { return server.peak_mebibytes(); }});
+    };
+    const bool passed = flood.empty() ? run(asked) : flooded();
     fmt::print("{}\n", passed ? "passed" : "FAILED");
     return passed ? 0 : 1;
 } catch (const std::exception& error) {
