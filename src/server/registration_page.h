@@ -1,14 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <thread>
 
 #include "server/account_office.h"
+#include "server/page_door.h"
 #include "server/refusal_log.h"
-
-namespace httplib {
-class SSLServer;
-}
 
 namespace server {
 
@@ -16,22 +12,18 @@ namespace server {
 class registration_page {
 public:
     static constexpr const char* path = "/en/register/";
-    /// Visits at once. One address gets a few threads of the page, so that it cannot keep the others out.
-    static constexpr int threads = 16, visits_per_address = 4;
 
     /// Throws when it cannot listen.
     registration_page(const options&, account_office&, refusal_log&);
     ~registration_page();
 
-    std::uint16_t port() const { return port_; }
+    std::uint16_t port() const { return door_->port(); }
 
 private:
-    class door;
+    class answerer;
 
-    std::unique_ptr<door> door_;  // outlives every visit
-    std::unique_ptr<httplib::SSLServer> web_;
-    std::uint16_t port_ = 0;
-    std::jthread thread_;
+    std::unique_ptr<answerer> answerer_;  // outlives every visit
+    std::unique_ptr<page_door> door_;
 };
 
 }  // namespace server

@@ -1,5 +1,7 @@
+#include <array>
 #include <fstream>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 
@@ -27,20 +29,93 @@ std::uint16_t web_port(test_server& server) {
 }
 
 /// From another address of 127.0.0.0/8, if it is given one.
-httplib::Response post_form(test_server& server, const std::string& name, const std::string& first,
-                            const std::string& again, const char* from = "127.0.0.1") {
-    httplib::SSLClient browser{"127.0.0.1", web_port(server)};
-    browser.set_ca_cert_path((server.folder() / "certificate.pem").c_str());
-    browser.set_read_timeout(20s);
-    browser.set_socket_options([from](int socket) {
+std::unique_ptr<httplib::SSLClient> browser(test_server& server, const char* from) {
+    auto made = std::make_unique<httplib::SSLClient>("127.0.0.1", web_port(server));
+    made->set_ca_cert_path((server.folder() / "certificate.pem").c_str());
+    made->set_read_timeout(20s);
+    made->set_socket_options([from](int socket) {
         sockaddr_in source{.sin_family = AF_INET};
         ::inet_pton(AF_INET, from, &source.sin_addr);
         ::bind(socket, reinterpret_cast<sockaddr*>(&source), sizeof source);
     });
+    return made;
+}
+
+httplib::Response post_form(test_server& server, const std::string& name, const std::string& first,
+                            const std::string& again, const char* from = "127.0.0.1") {
     const auto page =
-        browser.Post("/en/register/", httplib::Params{{"name", name}, {"password", first}, {"again", again}});
+        browser(server, from)
+            ->Post("/en/register/", httplib::Params{{"name", name}, {"password", first}, {"again", again}});
     if (!page) throw std::runtime_error(httplib::to_string(page.error()));
     return *page;
+}
+
+using tls_settings = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
+using tls_state = std::unique_ptr<SSL, decltype(&SSL_free)>;
+
+tls_settings client_settings() { return {SSL_CTX_new(TLS_client_method()), SSL_CTX_free}; }
+
+std::string client_hello() {
+    const tls_settings tls = client_settings();
+    const tls_state visit{SSL_new(tls.get()), SSL_free};
+    BIO* written = BIO_new(BIO_s_mem());
+    SSL_set_bio(visit.get(), BIO_new(BIO_s_mem()), written);
+    SSL_connect(visit.get());
+    char* bytes = nullptr;
+    const auto size = static_cast<std::size_t>(BIO_get_mem_data(written, &bytes));
+    return {bytes, size};
+}
+
+/// A visitor who stops halfway through its handshake, or through its request, and then goes on a byte at a time.
+class slow_visitor {
+public:
+    enum class halfway { handshake, request };
+
+    slow_visitor(std::uint16_t port, const char* from, halfway where) : socket_(port, from), where_(where) {
+        const timeval patience{20, 0};
+        ::setsockopt(socket_.descriptor(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        if (where == halfway::handshake) {
+            rest_ = client_hello();
+        } else {
+            SSL_set_fd(visit_.get(), socket_.descriptor());
+            if (SSL_connect(visit_.get()) != 1) throw std::runtime_error("no handshake");
+            rest_ = "POST /en/register/ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 50\r\n\r\nname=Slow&password=";
+        }
+        go_on(rest_.size() / 2);
+    }
+
+    void go_on(std::size_t bytes = 1) {
+        const std::string next = rest_.substr(0, bytes);
+        rest_.erase(0, next.size());
+        if (where_ == halfway::handshake) {
+            socket_.send(next);
+        } else {
+            for (const char byte : next) SSL_write(visit_.get(), &byte, 1);
+        }
+    }
+
+    bool was_hung_up_on() const { return socket_.was_hung_up_on(); }
+
+private:
+    raw_socket socket_;
+    halfway where_;
+    tls_settings tls_ = client_settings();
+    tls_state visit_{SSL_new(tls_.get()), SSL_free};
+    std::string rest_;
+};
+
+/// The whole answer, as it comes.
+std::string ask(test_server& server, const std::string& request, const char* from) {
+    const raw_socket socket{web_port(server), from};
+    const tls_settings tls = client_settings();
+    const tls_state visit{SSL_new(tls.get()), SSL_free};
+    SSL_set_fd(visit.get(), socket.descriptor());
+    if (SSL_connect(visit.get()) != 1 || SSL_write(visit.get(), request.data(), std::ssize(request)) <= 0) return "";
+    std::string answer;
+    std::array<char, 4096> piece;
+    for (int size = 0; (size = SSL_read(visit.get(), piece.data(), piece.size())) > 0;)
+        answer.append(piece.data(), size);
+    return answer;
 }
 
 TEST(login, each_refusal_has_its_own_code) {
@@ -213,14 +288,11 @@ TEST(registration, says_why_it_refuses_and_never_replaces_an_account) {
 
 TEST(registration, one_address_cannot_keep_the_others_out) {
     test_server server;  // whose page waits a minute for a visitor who says nothing
-    using server::registration_page;
+    constexpr int held = server::page_door::visits_per_address, tried = 4 * held;
     std::vector<std::unique_ptr<raw_socket>> crowd;
-    for (int i = 0; i < registration_page::threads; ++i) {
-        crowd.push_back(std::make_unique<raw_socket>(web_port(server), "127.0.0.2"));
-    }
+    for (int i = 0; i < tried; ++i) crowd.push_back(std::make_unique<raw_socket>(web_port(server), "127.0.0.2"));
     EXPECT_TRUE(eventually([&] {
-        return std::ranges::count_if(crowd, [](const auto& each) { return each->was_hung_up_on(); }) ==
-               registration_page::threads - registration_page::visits_per_address;
+        return std::ranges::count_if(crowd, [](const auto& each) { return each->was_hung_up_on(); }) == tried - held;
     }));
     EXPECT_EQ(post_form(server, "Ada", password, password).status, 200);
     EXPECT_THROW(post_form(server, "Bob", password, password, "127.0.0.2"), std::runtime_error);
@@ -235,28 +307,103 @@ TEST(registration, one_address_cannot_keep_the_others_out) {
     }));
 }
 
-/// All but its last byte, one at a time, for as long as the page lets it.
-TEST(registration, a_handshake_that_comes_byte_by_byte_is_cut_off) {
+TEST(registration, a_visitor_who_sends_a_byte_at_a_time_is_cut_off_when_its_time_is_up) {
     auto options = test_server::quick();
     options.page_visit = 300ms;
     test_server server{options};
 
-    const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls{SSL_CTX_new(TLS_client_method()), SSL_CTX_free};
-    const std::unique_ptr<SSL, decltype(&SSL_free)> visit{SSL_new(tls.get()), SSL_free};
-    BIO* written = BIO_new(BIO_s_mem());
-    SSL_set_bio(visit.get(), BIO_new(BIO_s_mem()), written);
-    ASSERT_LE(SSL_connect(visit.get()), 0);
-    char* bytes = nullptr;
-    const std::string client_hello(bytes, BIO_get_mem_data(written, &bytes));
-
-    const raw_socket socket{web_port(server)};
-    bool cut_off = false;
-    for (std::size_t sent = 0; sent + 1 < client_hello.size() && !cut_off; ++sent) {
-        socket.send(client_hello.substr(sent, 1));
-        std::this_thread::sleep_for(20ms);
-        cut_off = socket.was_hung_up_on();
+    using enum slow_visitor::halfway;
+    for (const auto& [where, from] : {std::pair{handshake, "127.0.0.3"}, {request, "127.0.0.4"}}) {
+        slow_visitor visitor{web_port(server), from, where};
+        bool cut_off = false;
+        for (int sent = 0; sent < 100 && !cut_off; ++sent) {
+            visitor.go_on();
+            std::this_thread::sleep_for(20ms);
+            cut_off = visitor.was_hung_up_on();
+        }
+        const std::string line = fmt::format("refused from {}: 1 slow request\n", from);
+        EXPECT_TRUE(cut_off) << from;
+        EXPECT_TRUE(eventually([&] { return server.log().find(line) != std::string::npos; }));
     }
-    EXPECT_TRUE(cut_off);
+}
+
+/// Twenty such visitors from five addresses once held all of the page's threads, and a visit from elsewhere waited
+/// until their time was up.
+TEST(registration, slow_visitors_keep_nobody_else_out) {
+    auto options = test_server::quick();
+    options.page_visit = 60s;
+    test_server server{options};
+    std::vector<std::unique_ptr<slow_visitor>> crowd;
+    for (int i = 0; i < 20; ++i) {
+        const std::string from = fmt::format("127.0.0.{}", 10 + i % 5);
+        crowd.push_back(std::make_unique<slow_visitor>(
+            web_port(server), from.c_str(), i % 2 ? slow_visitor::halfway::request : slow_visitor::halfway::handshake));
+    }
+
+    const auto form = browser(server, "127.0.0.100")->Get("/en/register/");
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->status, 200);
+    EXPECT_EQ(post_form(server, "Ada", password, password, "127.0.0.100").status, 200);
+    EXPECT_EQ(std::ranges::count_if(crowd, [](const auto& each) { return each->was_hung_up_on(); }), 0);
+}
+
+TEST(registration, what_the_web_library_refuses_comes_with_the_page_and_a_word_on_why) {
+    test_server server;
+    const std::string form_there = R"(<form method="post" action="/en/register/">)";
+    const auto too_long = post_form(server, std::string(10'000, 'a'), password, password, "127.0.0.20");
+    EXPECT_EQ(too_long.status, 413);
+    EXPECT_THAT(too_long.body, testing::AllOf(HasSubstr("at most 32 characters"), HasSubstr(form_there)));
+
+    struct refused {
+        std::string request;
+        int status;
+        std::string says;
+        const char* from;
+    };
+    for (const refused& each :
+         {refused{"GET /en/register/?" + std::string(10'000, 'a') + " HTTP/1.1\r\n\r\n", 414, "too long", "127.0.0.21"},
+          {"GET /en/register/ HTTP/7\r\n\r\n", 400, "no sense", "127.0.0.22"},
+          {"GET /elsewhere HTTP/1.1\r\n\r\n", 404, "no such page", "127.0.0.23"}}) {
+        const std::string answer = ask(server, each.request, each.from);
+        EXPECT_THAT(answer, testing::AllOf(testing::StartsWith(fmt::format("HTTP/1.1 {} ", each.status)),
+                                           HasSubstr(each.says), HasSubstr(form_there)));
+    }
+    for (const char* from : {"127.0.0.20", "127.0.0.21"}) {
+        EXPECT_TRUE(eventually(
+            [&] {
+                return server.log().find(fmt::format("refused from {}: 1 oversized request\n", from)) !=
+                       std::string::npos;
+            },
+            3s))
+            << server.log();
+    }
+    EXPECT_THAT(server.log(), Not(HasSubstr("refused from 127.0.0.22"))) << server.log();
+}
+
+TEST(registration, a_request_is_answered_once_it_has_all_come_or_its_body_is_too_large) {
+    using server::arrival;
+    struct request {
+        std::string text;
+        arrival is;
+        bool go_ahead_asked = false;
+    };
+    const std::string post = "POST / HTTP/1.1\r\nHost: a\r\n";
+    for (const request& each : {request{"GET / HTTP/1.1\r\nHost: a\r\n", arrival::partial},
+                                {"GET / HTTP/1.1\r\nHost: a\r\n\r\n", arrival::whole},
+                                {post + "content-length: 5\r\n\r\nname", arrival::partial},
+                                {post + "Content-Length:  5 \r\n\r\nname=", arrival::whole},
+                                {post + "Content-Length: 5000\r\n\r\n", arrival::whole},
+                                {post + "Content-Length: 5\r\nExpect: 100-continue\r\n\r\n", arrival::partial, true},
+                                {post + "Transfer-Encoding: chunked\r\n\r\n5\r\nname=\r\n", arrival::partial},
+                                {post + "Transfer-Encoding: chunked\r\n\r\n5\r\nname=\r\n0\r\n\r\n", arrival::whole},
+                                {post + "Content-Length: x\r\n\r\n", arrival::whole},
+                                {"GET / HTTP/1.1\r\n" + std::string(20'000, 'a'), arrival::oversized}}) {
+        std::string text = each.text;
+        bool go_ahead_asked = false;
+        EXPECT_EQ(server::arrival_of(text, 1024, go_ahead_asked), each.is) << each.text;
+        EXPECT_EQ(go_ahead_asked, each.go_ahead_asked) << each.text;
+        EXPECT_EQ(text.find("Expect"), std::string::npos);
+    }
 }
 
 TEST(registration, an_endless_header_is_cut_off) {

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "password_flood.h"
+#include "slow_visitors.h"
 #include "wire/copy_rules.h"
 #include "wire/messages.h"
 #include "wire/network.h"
@@ -113,6 +114,7 @@ public:
 
     /// Once `destination` has answered.
     std::string registration_page() const { return value_of(contents(folder_ / "services.toml"), "registration ="); }
+    const fs::path& folder() const { return folder_; }
 
     double peak_mebibytes() const {
         return std::stod(value_of(contents(fmt::format("/proc/{}/status", id_)), "VmHWM:")) / 1024;
@@ -306,6 +308,11 @@ bool flood_passwords(const plan& asked) {
                                      [&] { return server.peak_mebibytes(); });
 }
 
+bool flood_the_page(const plan& asked) {
+    const server_process server{1, asked.server_threads};
+    return flood_with_slow_visitors({server.destination(), server.folder(), [&] { return server.peak_mebibytes(); }});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -317,11 +324,13 @@ int main(int argc, char** argv) try {
     app.add_option("--server-threads", asked.server_threads)->check(CLI::Range(1, 64));
     app.add_option("--threads", asked.threads, "For the players")->check(CLI::Range(1, 64));
     std::string flood;
-    app.add_option("--flood", flood, "Instead of matches")->check(CLI::IsMember({"passwords"}));
+    app.add_option("--flood", flood, "Instead of the matches")->check(CLI::IsMember({"passwords", "slow-visitors"}));
     CLI11_PARSE(app, argc, argv);
 
     wire::allow_many_links();
-    const bool passed = flood == "passwords" ? flood_passwords(asked) : run(asked);
+    const bool passed = flood == "passwords"       ? flood_passwords(asked)
+                        : flood == "slow-visitors" ? flood_the_page(asked)
+                                                   : run(asked);
     fmt::print("{}\n", passed ? "passed" : "FAILED");
     return passed ? 0 : 1;
 } catch (const std::exception& error) {

@@ -1,0 +1,474 @@
+#include "server/page_door.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <optional>
+#include <stdexcept>
+
+#include <arpa/inet.h>
+#include <fmt/core.h>
+#include <netdb.h>
+#include <netinet/tcp.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "server/address_allowances.h"
+
+namespace server {
+namespace {
+
+using refusal = refusal_log::refusal;
+
+constexpr std::uint64_t listener_id = 0, wake_id = 1, first_visit_id = 2;
+/// How often deadlines are looked at, and how long the door stops taking visitors when the system has no descriptors.
+constexpr milliseconds sweep_interval{50}, accept_pause{100};
+/// What a visitor may still send after its answer, which is read and dropped so that its side does not lose the answer
+/// to a reset.
+constexpr std::size_t most_dropped = 64 * 1024;
+constexpr std::string_view go_ahead = "HTTP/1.1 100 Continue\r\n\r\n";
+
+void wake(int event) {
+    const std::uint64_t one = 1;
+    while (::write(event, &one, sizeof one) < 0 && errno == EINTR) {
+    }
+}
+
+bool same_letters(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+/// Where the header's line begins in the head and how long it is with its line break, or npos.
+std::pair<std::size_t, std::size_t> header_line(std::string_view head, std::string_view name) {
+    for (std::size_t line = head.find("\r\n"); line != head.npos && line + 2 < head.size();
+         line = head.find("\r\n", line + 2)) {
+        const std::string_view rest = head.substr(line + 2);
+        if (rest.size() > name.size() && rest[name.size()] == ':' && same_letters(rest.substr(0, name.size()), name)) {
+            return {line + 2, std::min(rest.find("\r\n"), rest.size()) + 2};
+        }
+    }
+    return {head.npos, 0};
+}
+
+std::string_view header_value(std::string_view head, std::string_view name) {
+    const auto [start, size] = header_line(head, name);
+    if (start == head.npos) return {};
+    std::string_view value = head.substr(start + name.size() + 1, size - name.size() - 3);
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+    return value;
+}
+
+std::string text_of(const sockaddr_storage& peer) {
+    char text[INET6_ADDRSTRLEN] = {};
+    const void* number = peer.ss_family == AF_INET6
+                             ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr)
+                             : &reinterpret_cast<const sockaddr_in&>(peer).sin_addr;
+    const bool known = peer.ss_family == AF_INET6 || peer.ss_family == AF_INET;
+    return known && ::inet_ntop(peer.ss_family, number, text, sizeof text) ? text : "";
+}
+
+/// The visitor's next read finds the connection at its end, and it is reset, not closed politely.
+void reset(int socket) {
+    constexpr linger reset_on_close{1, 0};
+    ::setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset_on_close, sizeof reset_on_close);
+    ::close(socket);
+}
+
+struct hello {
+    std::size_t come;
+    bool whole;
+};
+
+/// How much has come of the visitor's first TLS record, which holds its hello, without taking it from the socket; what
+/// is no handshake record counts as whole, for TLS to refuse at once. Empty when the connection is at its end.
+std::optional<hello> hello_so_far(int socket) {
+    constexpr unsigned char handshake_record = 22;
+    std::array<unsigned char, 5> header{};  // a record's kind, version and size
+    const auto got = ::recv(socket, header.data(), header.size(), MSG_PEEK);
+    if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) return std::nullopt;
+    int come = 0;
+    if (::ioctl(socket, FIONREAD, &come) != 0) return std::nullopt;
+    const auto size = static_cast<std::size_t>(come);
+    const bool no_handshake = got > 0 && header[0] != handshake_record;
+    return hello{size,
+                 no_handshake || (got == std::ssize(header) && size >= header.size() + (header[3] << 8 | header[4]))};
+}
+
+int listen_on(const std::string& address, std::uint16_t port, std::uint16_t& chosen) {
+    addrinfo wanted{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(address.c_str(), std::to_string(port).c_str(), &wanted, &found) != 0) return -1;
+    int listener = -1;
+    for (const addrinfo* each = found; each && listener < 0; each = each->ai_next) {
+        listener = ::socket(each->ai_family, each->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, each->ai_protocol);
+        const int yes = 1;  // and no SO_REUSEPORT, which would let a second server share the port unnoticed
+        ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        if (listener >= 0 &&
+            (::bind(listener, each->ai_addr, each->ai_addrlen) != 0 || ::listen(listener, SOMAXCONN) != 0)) {
+            ::close(std::exchange(listener, -1));
+        }
+    }
+    ::freeaddrinfo(found);
+    sockaddr_storage bound{};
+    socklen_t size = sizeof bound;
+    if (listener >= 0 && ::getsockname(listener, reinterpret_cast<sockaddr*>(&bound), &size) == 0) {
+        chosen = ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6&>(bound).sin6_port
+                                                   : reinterpret_cast<sockaddr_in&>(bound).sin_port);
+    }
+    return listener;
+}
+
+}  // namespace
+
+arrival arrival_of(std::string& request, std::size_t largest_body, bool& go_ahead_asked) {
+    go_ahead_asked = false;
+    const std::size_t blank_line = request.find("\r\n\r\n");
+    if (blank_line == request.npos) {
+        return request.size() > page_door::largest_head ? arrival::oversized : arrival::partial;
+    }
+    if (blank_line > page_door::largest_head) return arrival::oversized;
+    if (const auto [start, size] = header_line(std::string_view{request}.substr(0, blank_line + 2), "Expect");
+        start != request.npos) {
+        request.erase(start, size);
+        bool asked_again = false;
+        const arrival rest = arrival_of(request, largest_body, asked_again);
+        go_ahead_asked = true;
+        return rest;
+    }
+    const std::string_view head = std::string_view{request}.substr(0, blank_line + 2);
+    const std::string_view body = std::string_view{request}.substr(blank_line + 4);
+    if (!header_value(head, "Transfer-Encoding").empty()) {
+        // In chunks, with room for their sizes.
+        return body.ends_with("0\r\n\r\n") || body.size() > 2 * largest_body ? arrival::whole : arrival::partial;
+    }
+    const std::string_view length_text = header_value(head, "Content-Length");
+    std::size_t length = 0;
+    const auto [end, error] = std::from_chars(length_text.data(), length_text.data() + length_text.size(), length);
+    if (length_text.empty() || error != std::errc{} || end != length_text.data() + length_text.size()) {
+        return arrival::whole;  // the page refuses what it cannot read
+    }
+    return body.size() >= length || length > largest_body ? arrival::whole : arrival::partial;
+}
+
+struct page_door::visit {
+    enum class stage {
+        arriving,   ///< shaking hands, or sending its request
+        answering,  ///< with one of the answering threads
+        sending,    ///< the answer
+        closing,    ///< its side, after the answer and the end of TLS
+    };
+
+    std::uint64_t id;
+    int socket;
+    std::string from, address;
+    std::unique_ptr<SSL, decltype(&SSL_free)> tls{nullptr, SSL_free};
+    clock::time_point began = clock::now(), heard = began;
+    stage now = stage::arriving;
+    std::string request, unsent;
+    std::size_t dropped = 0;
+    std::size_t hello_come = 0;  ///< before it has TLS state
+    std::uint32_t watched = EPOLLIN | EPOLLET;
+    bool wants_to_write = false;
+
+    std::size_t bytes_read() const { return tls ? BIO_number_read(SSL_get_rbio(tls.get())) : hello_come; }
+};
+
+page_door::page_door(const options& chosen, refusal_log& refusals, std::size_t largest_body, answerer answer)
+    : silence_(chosen.page_silence),
+      longest_visit_(chosen.page_visit),
+      largest_body_(largest_body),
+      refusals_(refusals),
+      answer_(std::move(answer)),
+      tls_(wire::server_tls_settings(chosen.identity)),
+      next_id_(first_visit_id),
+      answering_(answering_threads, visits) {
+    listener_ = listen_on(chosen.address, chosen.web_port, port_);
+    poller_ = ::epoll_create1(EPOLL_CLOEXEC);
+    wake_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    epoll_event listening{.events = EPOLLIN, .data = {.u64 = listener_id}};
+    epoll_event woken{.events = EPOLLIN, .data = {.u64 = wake_id}};
+    if (listener_ < 0 || poller_ < 0 || wake_ < 0 || ::epoll_ctl(poller_, EPOLL_CTL_ADD, listener_, &listening) != 0 ||
+        ::epoll_ctl(poller_, EPOLL_CTL_ADD, wake_, &woken) != 0) {
+        for (const int each : {listener_, poller_, wake_}) ::close(each);
+        throw std::runtime_error(fmt::format("cannot listen on {}, port {}", chosen.address, chosen.web_port));
+    }
+    thread_ = std::jthread{[this](std::stop_token stop) { run(stop); }};
+}
+
+page_door::~page_door() {
+    thread_.request_stop();
+    wake(wake_);
+    thread_.join();
+    answering_.stop();  // its answers go nowhere now
+    for (const int each : {listener_, poller_, wake_}) ::close(each);
+}
+
+void page_door::run(std::stop_token stop) {
+    std::array<epoll_event, 64> events;
+    while (!stop.stop_requested()) {
+        const int ready = ::epoll_wait(poller_, events.data(), events.size(), sweep_interval.count());
+        for (int i = 0; i < ready; ++i) {
+            const std::uint64_t id = events[i].data.u64;
+            if (id == listener_id) {
+                admit();
+            } else if (id == wake_id) {
+                take_answers();
+            } else {
+                advance(id, events[i].events);
+            }
+        }
+        if (const auto now = clock::now(); now >= next_sweep_) sweep(now);
+    }
+    while (!visits_.empty()) finish(*visits_.begin()->second, true);
+}
+
+void page_door::admit() {
+    while (clock::now() >= accepting_again_) {
+        sockaddr_storage peer{};
+        socklen_t size = sizeof peer;
+        const int socket =
+            ::accept4(listener_, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (socket < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                // It would be woken again at once for the same visitor.
+                accepting_again_ = clock::now() + accept_pause;
+                epoll_event resting{.events = 0, .data = {.u64 = listener_id}};
+                ::epoll_ctl(poller_, EPOLL_CTL_MOD, listener_, &resting);
+            }
+            return;
+        }
+        const std::string address = text_of(peer);
+        const std::string from = network_of(address);
+        const auto known = per_network_.find(from);
+        if (from.empty() || std::ssize(visits_) >= visits ||
+            (known != per_network_.end() && known->second >= visits_per_address)) {
+            if (!address.empty()) refusals_.note(address, refusal::connection);
+            reset(socket);
+            continue;
+        }
+        auto made =
+            std::make_unique<visit>(visit{.id = next_id_++, .socket = socket, .from = from, .address = address});
+        epoll_event watched{.events = made->watched, .data = {.u64 = made->id}};
+        const int yes = 1;
+        ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);  // the answer goes in one piece anyway
+        if (::epoll_ctl(poller_, EPOLL_CTL_ADD, socket, &watched) != 0) {
+            reset(socket);
+            continue;
+        }
+        ++per_network_[from];
+        visits_.emplace(made->id, std::move(made));
+    }
+}
+
+void page_door::advance(std::uint64_t id, std::uint32_t events) {
+    using enum visit::stage;
+    const auto found = visits_.find(id);
+    if (found == visits_.end()) return;  // gone earlier in this round
+    visit& seen = *found->second;
+    const std::size_t read_before = seen.bytes_read();
+    bool goes_on = true;
+    switch (seen.now) {
+        case arriving: goes_on = read_request(seen); break;
+        case answering:
+            // Watched only for writing what the door said itself; what it sends now waits until the answer has gone.
+            if (events & (EPOLLERR | EPOLLHUP)) {
+                goes_on = finish(seen, false);
+            } else if (events & EPOLLOUT) {
+                goes_on = write_out(seen);
+            }
+            break;
+        case sending: goes_on = write_out(seen); break;
+        case closing: goes_on = drop_the_rest(seen); break;
+    }
+    if (goes_on && seen.bytes_read() != read_before) seen.heard = clock::now();
+}
+
+/// Until its hello has all come, a visitor has no TLS state, and it is woken by each new piece of it: one who sends its
+/// handshake a byte at a time costs nothing but its socket.
+bool page_door::read_request(visit& seen) {
+    if (!seen.tls) {
+        const auto come = hello_so_far(seen.socket);
+        if (!come) return finish(seen, false);
+        seen.hello_come = come->come;
+        if (seen.hello_come > largest_visit) return cut_off(seen, refusal::oversized_request);
+        if (!come->whole) return true;
+        seen.tls.reset(SSL_new(tls_.get()));
+        if (!seen.tls || !SSL_set_fd(seen.tls.get(), seen.socket)) return finish(seen, true);
+        SSL_set_mode(seen.tls.get(),
+                     SSL_MODE_RELEASE_BUFFERS | SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+        SSL_set_accept_state(seen.tls.get());
+    }
+    SSL* tls = seen.tls.get();
+    ERR_clear_error();
+    int result = SSL_is_init_finished(tls) ? 1 : SSL_do_handshake(tls);
+    while (result == 1) {
+        if (seen.bytes_read() > largest_visit) return cut_off(seen, refusal::oversized_request);
+        std::array<char, 4096> piece;
+        std::size_t size = 0;
+        ERR_clear_error();
+        result = SSL_read_ex(tls, piece.data(), piece.size(), &size);
+        if (result != 1) break;
+        seen.request.append(piece.data(), size);
+        bool go_ahead_asked = false;
+        const arrival so_far = arrival_of(seen.request, largest_body_, go_ahead_asked);
+        if (so_far == arrival::oversized) return cut_off(seen, refusal::oversized_request);
+        if (so_far == arrival::whole) return hand_over(seen);
+        if (go_ahead_asked) seen.unsent += go_ahead;
+    }
+    if (seen.bytes_read() > largest_visit) return cut_off(seen, refusal::oversized_request);
+    const int error = SSL_get_error(tls, result);
+    if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE) return finish(seen, false);
+    seen.wants_to_write = error == SSL_ERROR_WANT_WRITE;
+    if (!seen.unsent.empty()) return write_out(seen);
+    watch(seen);
+    return true;
+}
+
+bool page_door::hand_over(visit& seen) {
+    seen.now = visit::stage::answering;
+    const bool taken =
+        answering_.offer([this, id = seen.id, request = std::move(seen.request), address = seen.address] {
+            std::string answer;
+            try {
+                answer = answer_(request, address);
+            } catch (const std::exception&) {  // the visitor is only hung up on
+            }
+            {
+                const std::lock_guard lock{answers_mutex_};
+                answers_.emplace_back(id, std::move(answer));
+            }
+            wake(wake_);
+        });
+    if (!taken) return finish(seen, true);
+    watch(seen);
+    return true;
+}
+
+void page_door::take_answers() {
+    std::uint64_t count = 0;
+    while (::read(wake_, &count, sizeof count) < 0 && errno == EINTR) {
+    }
+    std::vector<std::pair<std::uint64_t, std::string>> taken;
+    {
+        const std::lock_guard lock{answers_mutex_};
+        taken.swap(answers_);
+    }
+    for (auto& [id, answer] : taken) {
+        const auto found = visits_.find(id);
+        if (found == visits_.end()) continue;  // gone while it was answered
+        visit& seen = *found->second;
+        if (answer.empty()) {
+            finish(seen, true);
+            continue;
+        }
+        seen.now = visit::stage::sending;
+        seen.unsent += answer;
+        seen.heard = clock::now();
+        write_out(seen);
+    }
+}
+
+bool page_door::write_out(visit& seen) {
+    SSL* tls = seen.tls.get();
+    while (!seen.unsent.empty()) {
+        std::size_t written = 0;
+        ERR_clear_error();
+        const int result = SSL_write_ex(tls, seen.unsent.data(), seen.unsent.size(), &written);
+        if (result != 1) {
+            const int error = SSL_get_error(tls, result);
+            if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE) return finish(seen, false);
+            seen.wants_to_write = error == SSL_ERROR_WANT_WRITE;
+            watch(seen);
+            return true;
+        }
+        seen.unsent.erase(0, written);
+        seen.heard = clock::now();
+    }
+    seen.wants_to_write = false;
+    if (seen.now == visit::stage::sending) {
+        ERR_clear_error();
+        SSL_shutdown(tls);
+        ::shutdown(seen.socket, SHUT_WR);
+        seen.now = visit::stage::closing;
+        seen.heard = clock::now();
+    }
+    watch(seen);
+    return true;
+}
+
+bool page_door::drop_the_rest(visit& seen) {
+    std::array<char, 4096> ignored;
+    ssize_t got = 0;
+    while ((got = ::recv(seen.socket, ignored.data(), ignored.size(), 0)) > 0) seen.dropped += got;
+    if (got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK) || seen.dropped > most_dropped)
+        return finish(seen, false);
+    return true;
+}
+
+void page_door::watch(visit& seen) {
+    using enum visit::stage;
+    const std::uint32_t writing = EPOLLOUT, nothing = 0;
+    std::uint32_t wanted = seen.wants_to_write ? writing : EPOLLIN;
+    if (!seen.tls) wanted = EPOLLIN | EPOLLET;
+    if (seen.now == answering) wanted = seen.wants_to_write ? writing : nothing;
+    if (seen.now == closing) wanted = EPOLLIN;
+    if (wanted == seen.watched) return;
+    epoll_event watched{.events = seen.watched = wanted, .data = {.u64 = seen.id}};
+    ::epoll_ctl(poller_, EPOLL_CTL_MOD, seen.socket, &watched);
+}
+
+/// A visitor that is still sending its request when its time is up is slow, and so is one that falls silent halfway;
+/// one that has said nothing at all, or nothing after the handshake, has only timed out, like a connection that a
+/// browser makes in advance and never uses.
+void page_door::sweep(clock::time_point now) {
+    next_sweep_ = now + sweep_interval;
+    if (accepting_again_ != clock::time_point{} && now >= accepting_again_) {
+        accepting_again_ = {};
+        epoll_event listening{.events = EPOLLIN, .data = {.u64 = listener_id}};
+        ::epoll_ctl(poller_, EPOLL_CTL_MOD, listener_, &listening);
+    }
+    std::vector<visit*> overdue;
+    for (const auto& [id, seen] : visits_) {
+        const bool silent = now - seen->heard > silence_;
+        const bool waited_for = seen->now == visit::stage::answering;
+        if (!waited_for && (silent || (seen->now == visit::stage::arriving && now - seen->began > longest_visit_))) {
+            overdue.push_back(seen.get());
+        }
+    }
+    for (visit* seen : overdue) {
+        if (seen->now != visit::stage::arriving) {
+            finish(*seen, false);
+            continue;
+        }
+        const bool said_nothing =
+            seen->request.empty() && (seen->bytes_read() == 0 || (seen->tls && SSL_is_init_finished(seen->tls.get())));
+        cut_off(*seen, said_nothing && now - seen->began <= longest_visit_ ? refusal::timeout : refusal::slow_request);
+    }
+}
+
+bool page_door::cut_off(visit& seen, refusal why) {
+    refusals_.note(seen.address, why);
+    return finish(seen, true);
+}
+
+bool page_door::finish(visit& seen, bool reset_it) {
+    ::epoll_ctl(poller_, EPOLL_CTL_DEL, seen.socket, nullptr);
+    if (reset_it) {
+        reset(seen.socket);
+    } else {
+        ::close(seen.socket);
+    }
+    if (--per_network_[seen.from] == 0) per_network_.erase(seen.from);
+    visits_.erase(seen.id);
+    return false;
+}
+
+}  // namespace server
