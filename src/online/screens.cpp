@@ -62,7 +62,8 @@ class planaw final : public actor {
 };
 
 class end_screen final : public actor {
-    /// The tunes numbered 0 to this one: those of the levels, of star power and of the switch time.
+    /// The tunes numbered 0 to this one: those of the levels and bonus rooms, of star power and of the switch time,
+    /// which the two stopped by name are too.
     static constexpr int last_level_tune = 10;
 
     void create() override {

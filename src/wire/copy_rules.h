@@ -45,9 +45,12 @@ inline constexpr std::array copy_rules{
 };
 
 /// How far from where its thrower was last said to stand a shot may start, in pixels. A fireball leaves 16 pixels
-/// below the player, who moves less than 8 pixels in a step (a super spring's 6.7 is the most); his place goes out
-/// once a step, before the shots of the step after. Twice that spares a step lost on the way.
-inline constexpr double farthest_throw = 16 + 2 * 8;
+/// below the player, or, from the fire shoe's stomp, from the enemy under his feet, 32 below; he moves less than 8
+/// pixels in a step (a super spring's 6.7 is the most), and his place goes out once a step, before the shots of the
+/// step after. Another 8 spares a step lost on the way.
+inline constexpr double farthest_throw = 32 + 8 + 8;
+/// Every fireball leaves at 3 pixels a step, and so reaches no further than a thrown one.
+inline constexpr double fastest_throw = 3;
 
 /// Nothing for a kind that nobody may copy.
 inline const copy_rule* rule_for(std::uint32_t kind) {
@@ -57,13 +60,14 @@ inline const copy_rule* rule_for(std::uint32_t kind) {
     return nullptr;
 }
 
-/// Whether a player of that side can have made the copy, and, for a shot, whether he can have thrown it from there.
+/// Whether a player of that side can have made the copy, and, for a shot, whether he can have thrown it from there and
+/// so.
 /// A shot from a player whose place was never said, or who was not there to be shown, is refused.
 inline bool could_make(const copy& made, side sender, const pose* last_place) {
     const copy_rule* rule = rule_for(made.kind);
     if (!rule || (rule->made_by != side::either && rule->made_by != sender)) return false;
     if (rule->use != copy_use::shot) return true;
-    return last_place && last_place->sprite != 0 &&
+    return last_place && last_place->sprite != 0 && made.speed <= fastest_throw &&
            std::hypot(made.x - last_place->x, made.y - last_place->y) <= farthest_throw;
 }
 

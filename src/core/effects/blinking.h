@@ -24,7 +24,10 @@ private:
 
     void blink() {
         this->alpha = this->alpha == 1 ? faint : 1;
-        if (last_blinks && this->alpha == 1) return;
+        if (last_blinks && this->alpha == 1) {
+            last_blinks = false;
+            return;
+        }
         blinks.set(blink_steps);
     }
 };

@@ -13,7 +13,7 @@ namespace game {
 
 namespace {
 
-/// The leaf's frames are poses, not an animation: a picture of it lies level.
+/// The leaf's frames are the ways it lies as it falls, not an animation: it is shown lying flat.
 void hold_a_leaf_still(actor& item) {
     if (item.sprite() == spr_leaf) item.frame_speed = 0;
 }

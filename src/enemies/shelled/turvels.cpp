@@ -94,7 +94,6 @@ private:
     sprite_id shell_;
     bool falling = false;
 
-    // The parent's `wake` also comes to one that has let go already, and sets it drifting toward the player.
     void create() override { start_as_walker(); }
 
     void gravitystep() override {

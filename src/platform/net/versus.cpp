@@ -7,6 +7,8 @@
 
 namespace engine {
 
+static_assert(wire::name_hash("fireball") == kind_id{"fireball"}.hash(), "kinds travel by the hashes of their names");
+
 room_id versus::current_room() const { return room_id{game_.room().name}; }
 
 bool versus::belongs_to_match(room_id room) const {
@@ -131,7 +133,7 @@ void versus::send_copy(const instance& original) {
         wire::copy{original.own_kind().hash(), original.x, original.y, original.direction(), original.speed()});
 }
 
-bool versus::could_be_the_partners(const wire::copy& order) {
+bool versus::partner_could_have_made(const wire::copy& order) {
     const std::optional<wire::pose>& place = server_.pose_before_message();
     if (!wire::could_make(order, wire::other_side(wire::side_of(offered_team_)), place ? &*place : nullptr)) {
         return false;
@@ -141,7 +143,7 @@ bool versus::could_be_the_partners(const wire::copy& order) {
 
 void versus::hear(const wire::copy& order) {
     const auto kind = kind_id::from_hash(order.kind);
-    if (!may_copy(kind) || !could_be_the_partners(order)) return;
+    if (!may_copy(kind) || !partner_could_have_made(order)) return;
     making_copy_ = true;
     instance& copy = game_.spawn(kind, {order.x, order.y});
     making_copy_ = false;

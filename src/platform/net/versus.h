@@ -42,7 +42,7 @@ private:
     bool belongs_to_match(room_id room) const;
     bool may_copy(kind_id kind) const;
     /// Whether the partner can have made it, and, for a hit on him, whether one of our shots can have made it.
-    bool could_be_the_partners(const wire::copy&);
+    bool partner_could_have_made(const wire::copy&);
     room_id current_room() const;
     void leave();
     void forget_partner();
