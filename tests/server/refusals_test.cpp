@@ -52,14 +52,20 @@ TEST(refusals, name_a_few_accounts_and_count_the_rest_together) {
 
 TEST(refusals, reach_the_servers_log) {
     test_server server;
+    server.add_account("Ada", "correct horse");
     {
         peer rude{server->destination()};
         rude.link().send("\xff\xff\xff");
         rude.wait_for_end();
     }
-    EXPECT_TRUE(eventually([&] {
-        return server.log().find("refused from 127.0.0.1: 1 connection dropped for misbehaving") != std::string::npos;
-    }));
+    peer guesser{server->destination()};
+    guesser.say(wire::hello{});
+    ASSERT_EQ(guesser.log_in("Ada", "wrong horse"), wire::login_result::wrong_password);
+    server.let_pass(server::refusal_log::interval);  // in case the two came in two lines
+    for (const char* said : {"1 connection dropped for misbehaving", "1 failed login (Ada 1)"}) {
+        EXPECT_TRUE(eventually([&] { return server.log().find(said) != std::string::npos; })) << said;
+    }
+    EXPECT_EQ(server.log().find("wrong horse"), std::string::npos);
 }
 
 }  // namespace
