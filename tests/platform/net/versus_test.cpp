@@ -224,7 +224,7 @@ TEST_F(hostile_server, is_not_believed_about_the_partners_shots_and_hits) {
     copy(first_team_shot, 100, 116 + wire::farthest_throw + 1);
     copy(other_team_shot);
     copy(other_team_hit);
-    copy(first_team_hit);             // a hit that she never threw for
+    copy(first_team_hit);  // a hit that she never threw for
     copy(first_team_shot);
     copy(first_team_shot, 300, 316);  // from where he says only afterwards that he stands
     say(wire::pose{.room = loading_room.hash(), .sprite = bare::square.hash(), .x = 300, .y = 300});
