@@ -1,6 +1,7 @@
 #include "server/account_office.h"
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 
 #include "server/passwords.h"
@@ -9,6 +10,9 @@ namespace server {
 namespace {
 
 using wire::login_result;
+
+/// Behind the hashes of the addresses whose passwords failed, a registration's turn may be long in coming.
+constexpr std::chrono::seconds longest_registration_wait{5};
 
 /// The game's text box takes no two blanks in a row, and would send a "#" as two characters.
 bool can_be_typed_in_the_game(std::string_view password) {
@@ -96,11 +100,16 @@ registration account_office::add_account(const std::string& name, const std::str
     if (!can_be_typed_in_the_game(password)) return registration::invalid_password;
     if (!registrations_.take(address)) return registration::too_many;
 
+    // The visitor waits for his turn only so long. Once he has been told that the server is busy, his account is not
+    // made later behind his back; one whose hash has begun is waited for, as it ends soon.
+    enum class progress { waiting, hashing, given_up };
+    const auto now = std::make_shared<std::atomic<progress>>(progress::waiting);
     const auto outcome = std::make_shared<std::promise<registration>>();
     auto known = outcome->get_future();
     const auto settle = [outcome](registration result) { outcome->set_value(result); };
     const auto busy = [settle] { settle(registration::busy); };
     const auto add = [=, this] {
+        if (auto waiting = progress::waiting; !now->compare_exchange_strong(waiting, progress::hashing)) return false;
         const bool added = records_.add_account(name, hash_password(password));
         if (added) options_.log(name + " registered from " + address);
         settle(added ? registration::done : registration::name_taken);
@@ -115,6 +124,10 @@ registration account_office::add_account(const std::string& name, const std::str
         }
     };
     if (!offer(reading_, line_up, busy)) return registration::busy;
+    if (known.wait_for(longest_registration_wait) == std::future_status::ready) return known.get();
+    if (auto waiting = progress::waiting; now->compare_exchange_strong(waiting, progress::given_up)) {
+        return registration::busy;
+    }
     return known.get();
 }
 

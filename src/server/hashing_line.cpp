@@ -90,7 +90,9 @@ hashing_line::choice hashing_line::next_turn(clock::time_point now) {
             with_failures = {&line, &network, ready};
         }
     }
-    if (without_failures.line) return without_failures;
+    // Clean networks go first, but never keep one with failures waiting longer than its longest wait beyond its own.
+    const bool starved = with_failures.line && now - with_failures.ready >= rules_.longest_wait;
+    if (without_failures.line && !starved) return without_failures;
     if (with_failures.line) return with_failures;
     return {.ready = soonest};
 }

@@ -18,7 +18,8 @@ namespace server {
 /// The password hashes, which are slow on purpose, shared out between the networks that ask for them (as
 /// `network_of` counts them): each network has one hashed at a time, in turns with the others. One whose passwords
 /// failed waits behind those whose did not, and longer after each failure, so that a flood of guesses from many
-/// addresses keeps no honest player waiting. Any thread may use it.
+/// addresses keeps no honest player waiting; but never more than its longest wait beyond its own, so that a flood of
+/// clean ones starves nobody. Any thread may use it.
 class hashing_line {
 public:
     struct rules {

@@ -144,9 +144,11 @@ arrival arrival_of(std::string& request, std::size_t largest_body, bool& go_ahea
     }
     const std::string_view head = std::string_view{request}.substr(0, blank_line + 2);
     const std::string_view body = std::string_view{request}.substr(blank_line + 4);
-    if (!header_value(head, "Transfer-Encoding").empty()) {
-        // In chunks, with room for their sizes.
-        return body.ends_with("0\r\n\r\n") || body.size() > 2 * largest_body ? arrival::whole : arrival::partial;
+    if (const std::string_view coding = header_value(head, "Transfer-Encoding"); !coding.empty()) {
+        // The web library reads only chunks, and refuses the rest; it has no limit on them, so the door sets one.
+        if (!same_letters(coding, "chunked")) return arrival::whole;
+        if (body.size() > largest_body) return arrival::oversized;
+        return body.ends_with("0\r\n\r\n") ? arrival::whole : arrival::partial;
     }
     const std::string_view length_text = header_value(head, "Content-Length");
     std::size_t length = 0;
@@ -362,14 +364,19 @@ void page_door::take_answers() {
         taken.swap(answers_);
     }
     for (auto& [id, answer] : taken) {
+        if (const auto unread = unread_answers_.find(id); unread != unread_answers_.end()) {
+            leave(unread->second);
+            unread_answers_.erase(unread);
+            continue;
+        }
         const auto found = visits_.find(id);
-        if (found == visits_.end()) continue;  // gone while it was answered
+        if (found == visits_.end()) continue;
         visit& seen = *found->second;
+        seen.now = visit::stage::sending;
         if (answer.empty()) {
             finish(seen, true);
             continue;
         }
-        seen.now = visit::stage::sending;
         seen.unsent += answer;
         seen.heard = clock::now();
         write_out(seen);
@@ -454,6 +461,10 @@ void page_door::sweep(clock::time_point now) {
     }
 }
 
+void page_door::leave(const std::string& network) {
+    if (--per_network_[network] == 0) per_network_.erase(network);
+}
+
 bool page_door::cut_off(visit& seen, refusal why) {
     refusals_.note(seen.address, why);
     return finish(seen, true);
@@ -466,7 +477,12 @@ bool page_door::finish(visit& seen, bool reset_it) {
     } else {
         ::close(seen.socket);
     }
-    if (--per_network_[seen.from] == 0) per_network_.erase(seen.from);
+    // One who goes while his answer is made still holds his place until it has come, or he could have any number made.
+    if (seen.now == visit::stage::answering) {
+        unread_answers_.emplace(seen.id, seen.from);
+    } else {
+        leave(seen.from);
+    }
     visits_.erase(seen.id);
     return false;
 }

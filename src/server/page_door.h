@@ -67,6 +67,7 @@ private:
     bool drop_the_rest(visit&);
     bool cut_off(visit&, refusal_log::refusal);
     bool finish(visit&, bool reset);
+    void leave(const std::string& network);
 
     const milliseconds silence_, longest_visit_;
     const std::size_t largest_body_;
@@ -79,6 +80,7 @@ private:
     // Only the door's thread touches these.
     std::unordered_map<std::uint64_t, std::unique_ptr<visit>> visits_;
     std::unordered_map<std::string, int> per_network_;
+    std::unordered_map<std::uint64_t, std::string> unread_answers_;  ///< of visitors who have gone, by network
     std::uint64_t next_id_;
     clock::time_point accepting_again_{}, next_sweep_{};
 

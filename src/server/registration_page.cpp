@@ -1,5 +1,7 @@
 #include "server/registration_page.h"
 
+#include <semaphore>
+
 #include <fmt/core.h>
 #include <httplib.h>
 
@@ -80,10 +82,18 @@ void show_form(httplib::Response& response, const verdict& said, std::string_vie
                      fmt::arg("longest", account_office::longest_password)));
 }
 
-void take_form(account_office& accounts, const httplib::Request& request, httplib::Response& response) {
+/// A registration holds its answering thread until its hash is done, so these many at most wait at once, and the form
+/// itself always has a thread.
+using registrations_at_once = std::counting_semaphore<page_door::answering_threads>;
+constexpr std::ptrdiff_t most_registering = page_door::answering_threads - 2;
+
+void take_form(account_office& accounts, registrations_at_once& registering, const httplib::Request& request,
+               httplib::Response& response) {
     const std::string name = request.get_param_value("name"), password = request.get_param_value("password");
     if (password != request.get_param_value("again")) return show_form(response, mismatch, name);
+    if (!registering.try_acquire()) return show_form(response, verdict_on(registration::busy), name);
     const registration outcome = accounts.add_account(name, password, request.remote_addr);
+    registering.release();
     if (outcome != registration::done) return show_form(response, verdict_on(outcome), name);
     show(response, 200, fmt::format("<p>Welcome, <b>{}</b>! Go back to the game and log in.</p>", name));
 }
@@ -148,8 +158,8 @@ public:
         set_payload_max_length(largest_form);
         Get("/", [](const auto&, auto& response) { response.set_redirect(path); });
         Get(path, [](const auto&, auto& response) { show_form(response, invitation); });
-        Post(path, [&accounts](const httplib::Request& request, httplib::Response& response) {
-            take_form(accounts, request, response);
+        Post(path, [this, &accounts](const httplib::Request& request, httplib::Response& response) {
+            take_form(accounts, registering_, request, response);
         });
         set_error_handler(HandlerWithResponse{[](const httplib::Request&, httplib::Response& response) {
             if (!response.body.empty()) return HandlerResponse::Unhandled;
@@ -171,6 +181,7 @@ public:
 
 private:
     refusal_log& refusals_;
+    registrations_at_once registering_{most_registering};
 };
 
 registration_page::registration_page(const options& chosen, account_office& accounts, refusal_log& refusals)

@@ -1,5 +1,6 @@
 #include <array>
 #include <fstream>
+#include <future>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -347,6 +348,69 @@ TEST(registration, slow_visitors_keep_nobody_else_out) {
     EXPECT_EQ(std::ranges::count_if(crowd, [](const auto& each) { return each->was_hung_up_on(); }), 0);
 }
 
+/// A registration holds a thread of the page until its hash is done, and those of addresses whose passwords failed
+/// come last: once, a few of them kept the form itself from everybody.
+TEST(registration, those_who_wait_for_their_hash_keep_nobody_from_the_form) {
+    auto options = test_server::quick();
+    options.hashing.first_wait = 60s;
+    test_server server{options};
+    server.add_account("Ada", password);
+    const std::array guessers{"127.0.3.1", "127.0.3.2"};
+    for (const char* from : guessers) {
+        peer guesser{server->destination(), peer::address{from}};
+        guesser.say(wire::hello{});
+        ASSERT_EQ(guesser.log_in("Ada", "wrong horse"), wrong_password);
+    }
+    std::vector<std::future<int>> held;
+    for (int i = 0; i < 8; ++i) {
+        held.push_back(std::async(std::launch::async, [&, i] {
+            return post_form(server, fmt::format("Held {}", i), password, password, guessers[i % 2]).status;
+        }));
+    }
+    std::this_thread::sleep_for(500ms);  // they have all come, and wait
+
+    const auto asked = wire::clock::now();
+    const auto form = browser(server, "127.0.0.100")->Get("/en/register/");
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->status, 200);
+    EXPECT_LT(wire::clock::now() - asked, 2s);
+    for (auto& each : held) EXPECT_EQ(each.get(), 503) << "told that the server is busy";
+    EXPECT_FALSE(server::records{server.folder()}.password_hash("Held 0")) << "and not registered behind his back";
+}
+
+TEST(registration, one_who_goes_while_his_answer_is_made_still_holds_his_place_until_it_comes) {
+    auto options = test_server::quick();
+    options.hashing.first_wait = 60s;
+    test_server server{options};
+    server.add_account("Ada", password);
+    const char* from = "127.0.3.1";
+    {
+        peer guesser{server->destination(), peer::address{from}};
+        guesser.say(wire::hello{});
+        ASSERT_EQ(guesser.log_in("Ada", "wrong horse"), wrong_password);
+    }
+    const std::string form = "name=Gone&password=correct+horse&again=correct+horse";
+    const std::string request = fmt::format(
+        "POST /en/register/ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+        "Content-Length: {}\r\n\r\n{}",
+        form.size(), form);
+    for (int i = 0; i < server::page_door::visits_per_address; ++i) {
+        const raw_socket socket{web_port(server), from};
+        const tls_settings tls = client_settings();
+        const tls_state visit{SSL_new(tls.get()), SSL_free};
+        SSL_set_fd(visit.get(), socket.descriptor());
+        ASSERT_EQ(SSL_connect(visit.get()), 1);
+        ASSERT_GT(SSL_write(visit.get(), request.data(), std::ssize(request)), 0);
+        std::this_thread::sleep_for(100ms);  // till it is with the page, waiting for its hash; then he goes
+        constexpr linger reset_on_close{1, 0};
+        ::setsockopt(socket.descriptor(), SOL_SOCKET, SO_LINGER, &reset_on_close, sizeof reset_on_close);
+    }
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(ask(server, "GET /en/register/ HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", from), "");
+    EXPECT_THAT(ask(server, "GET /en/register/ HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "127.0.0.100"),
+                testing::StartsWith("HTTP/1.1 200 "));
+}
+
 TEST(registration, what_the_web_library_refuses_comes_with_the_page_and_a_word_on_why) {
     test_server server;
     const std::string form_there = R"(<form method="post" action="/en/register/">)";
@@ -388,16 +452,19 @@ TEST(registration, a_request_is_answered_once_it_has_all_come_or_its_body_is_too
         bool go_ahead_asked = false;
     };
     const std::string post = "POST / HTTP/1.1\r\nHost: a\r\n";
-    for (const request& each : {request{"GET / HTTP/1.1\r\nHost: a\r\n", arrival::partial},
-                                {"GET / HTTP/1.1\r\nHost: a\r\n\r\n", arrival::whole},
-                                {post + "content-length: 5\r\n\r\nname", arrival::partial},
-                                {post + "Content-Length:  5 \r\n\r\nname=", arrival::whole},
-                                {post + "Content-Length: 5000\r\n\r\n", arrival::whole},
-                                {post + "Content-Length: 5\r\nExpect: 100-continue\r\n\r\n", arrival::partial, true},
-                                {post + "Transfer-Encoding: chunked\r\n\r\n5\r\nname=\r\n", arrival::partial},
-                                {post + "Transfer-Encoding: chunked\r\n\r\n5\r\nname=\r\n0\r\n\r\n", arrival::whole},
-                                {post + "Content-Length: x\r\n\r\n", arrival::whole},
-                                {"GET / HTTP/1.1\r\n" + std::string(20'000, 'a'), arrival::oversized}}) {
+    for (const request& each :
+         {request{"GET / HTTP/1.1\r\nHost: a\r\n", arrival::partial},
+          {"GET / HTTP/1.1\r\nHost: a\r\n\r\n", arrival::whole},
+          {post + "content-length: 5\r\n\r\nname", arrival::partial},
+          {post + "Content-Length:  5 \r\n\r\nname=", arrival::whole},
+          {post + "Content-Length: 5000\r\n\r\n", arrival::whole},
+          {post + "Content-Length: 5\r\nExpect: 100-continue\r\n\r\n", arrival::partial, true},
+          {post + "Transfer-Encoding: chunked\r\n\r\n5\r\nname=\r\n", arrival::partial},
+          {post + "Transfer-Encoding: chunked\r\n\r\n5\r\nname=\r\n0\r\n\r\n", arrival::whole},
+          {post + "Transfer-Encoding: chunked\r\n\r\n" + std::string(1100, 'a'), arrival::oversized},
+          {post + "Transfer-Encoding: gzip\r\nContent-Length: 9\r\n\r\n", arrival::whole},
+          {post + "Content-Length: x\r\n\r\n", arrival::whole},
+          {"GET / HTTP/1.1\r\n" + std::string(20'000, 'a'), arrival::oversized}}) {
         std::string text = each.text;
         bool go_ahead_asked = false;
         EXPECT_EQ(server::arrival_of(text, 1024, go_ahead_asked), each.is) << each.text;

@@ -1,6 +1,8 @@
+#include <atomic>
 #include <future>
 #include <latch>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "server/hashing_line.h"
@@ -88,6 +90,37 @@ TEST(hashing, a_network_with_failures_waits_behind_the_others_and_longer_each_ti
     EXPECT_GE(runs[4].start - runs[1].start, 100ms);
     EXPECT_GE(runs[5].start - runs[4].start, 200ms);
     EXPECT_GE(runs[6].start - runs[5].start, 250ms);
+}
+
+TEST(hashing, keeps_a_network_with_failures_waiting_no_longer_than_its_longest_wait_beyond_its_own) {
+    line_under_test test{{.threads = 1, .first_wait = 50ms, .longest_wait = 100ms}};
+    ASSERT_EQ(test.offer("192.0.2.1", true), turn::taken);
+    ASSERT_TRUE(eventually([&] { return test.count() == 1; }));
+
+    // Clean networks, one after the other, without end.
+    std::atomic<bool> crowd = true;
+    std::atomic<int> newcomers = 0, gone = 0;
+    std::function<void()> come = [&] {
+        test.line.offer(
+            fmt::format("198.51.100.{}", ++newcomers % 200),
+            [&] {
+                std::this_thread::sleep_for(2ms);
+                if (crowd) come();
+                ++gone;
+                return false;
+            },
+            [] {});
+    };
+    come();
+    come();
+    const auto offered = wire::clock::now();
+    EXPECT_EQ(test.offer("192.0.2.1"), turn::taken);
+    EXPECT_TRUE(eventually([&] { return test.count() == 2; }, 2s)) << "starved";
+    EXPECT_GT(newcomers, 10) << "the crowd went first";
+    crowd = false;
+    EXPECT_TRUE(eventually([&] { return gone == newcomers; }));  // before what they use goes
+    ASSERT_EQ(test.count(), 2U);
+    EXPECT_LT(test.runs[1].start - offered, 1s);
 }
 
 TEST(hashing, a_full_line_makes_room_for_a_network_without_failures_by_pushing_out_the_worst) {
