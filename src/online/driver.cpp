@@ -71,7 +71,6 @@ class onlinedriver final : public actor {
             .game_version = 1,
             .local_player = kind::tovan,
             .remote_player = kind::other_player,
-            .copyable = {kind::fireball, kind::teamfireball, kind::dano, kind::dane, kind::cloud},
             .match_room = spr_clou,
             .end_room = rm_endscreen,
             .login_room = rm_login,

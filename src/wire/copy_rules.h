@@ -31,17 +31,20 @@ inline side side_of(int team) { return team == 1 ? side::first_team : side::othe
 inline side other_side(side of) { return of == side::first_team ? side::other_team : side::first_team; }
 
 struct copy_rule {
-    std::uint32_t kind;
+    std::string_view name;  ///< of the game's kind
     copy_use use;
     side made_by;
+    std::uint32_t kind = name_hash(name);
 };
 
+/// The only kinds that travel, for the server and for the game alike: a kind that is not here is neither sent nor
+/// passed on nor made for a partner, and the game refuses to go online without every kind that is.
 inline constexpr std::array copy_rules{
-    copy_rule{name_hash("fireball"), copy_use::shot, side::first_team},
-    copy_rule{name_hash("teamfireball"), copy_use::shot, side::other_team},
-    copy_rule{name_hash("dane"), copy_use::hit_marker, side::first_team},  // a player of team 1 was hit
-    copy_rule{name_hash("dano"), copy_use::hit_marker, side::other_team},
-    copy_rule{name_hash("cloud"), copy_use::other, side::either},  // the air jump's, under anyone's feet
+    copy_rule{"fireball", copy_use::shot, side::first_team},
+    copy_rule{"teamfireball", copy_use::shot, side::other_team},
+    copy_rule{"dane", copy_use::hit_marker, side::first_team},  // a player of team 1 was hit
+    copy_rule{"dano", copy_use::hit_marker, side::other_team},
+    copy_rule{"cloud", copy_use::other, side::either},  // the air jump's, under anyone's feet
 };
 
 /// How far from where its thrower was last said to stand a shot may start, in pixels. A fireball leaves 16 pixels
@@ -49,7 +52,8 @@ inline constexpr std::array copy_rules{
 /// pixels in a step (a super spring's 6.7 is the most), and his place goes out once a step, before the shots of the
 /// step after. Another 8 spares a step lost on the way.
 inline constexpr double farthest_throw = 32 + 8 + 8;
-/// Every fireball leaves at 3 pixels a step, and so reaches no further than a thrown one.
+/// Every fireball leaves at 3 pixels a step, and so reaches no further than a thrown one. A speed below 0 flies the
+/// other way, as fast.
 inline constexpr double fastest_throw = 3;
 
 /// Nothing for a kind that nobody may copy.
@@ -62,12 +66,13 @@ inline const copy_rule* rule_for(std::uint32_t kind) {
 
 /// Whether a player of that side can have made the copy, and, for a shot, whether he can have thrown it from there and
 /// so.
-/// A shot from a player whose place was never said, or who was not there to be shown, is refused.
+/// A shot from a player whose place was never said, or who was not there to be shown, is refused, and so is one whose
+/// numbers are not finite.
 inline bool could_make(const copy& made, side sender, const pose* last_place) {
     const copy_rule* rule = rule_for(made.kind);
     if (!rule || (rule->made_by != side::either && rule->made_by != sender)) return false;
     if (rule->use != copy_use::shot) return true;
-    return last_place && last_place->sprite != 0 && made.speed <= fastest_throw &&
+    return last_place && last_place->sprite != 0 && std::abs(made.speed) <= fastest_throw &&
            std::hypot(made.x - last_place->x, made.y - last_place->y) <= farthest_throw;
 }
 

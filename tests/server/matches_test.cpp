@@ -121,13 +121,16 @@ TEST(match, passes_on_only_what_its_sender_can_have_made) {
     EXPECT_FALSE(passed_on(two, one, copy("dano"))) << "more hits than shots";
     EXPECT_TRUE(passed_on(one, two, copy("dane")));
     EXPECT_TRUE(passed_on(one, two, copy("fireball"))) << "a shot that earns nothing in this match";
-    EXPECT_FALSE(passed_on(one, two, wire::copy{.kind = wire::name_hash("fireball"), .y = 16, .speed = 4}))
-        << "faster than any throw";
+    for (const double speed : {4.0, -4.0, -200.0}) {
+        EXPECT_FALSE(passed_on(one, two, wire::copy{.kind = wire::name_hash("fireball"), .y = 16, .speed = speed}))
+            << "faster than any throw, either way: " << speed;
+    }
+    EXPECT_TRUE(passed_on(one, two, wire::copy{.kind = wire::name_hash("fireball"), .y = 16, .speed = -3}));
 
     players.start(2);  // a new match counts afresh
     EXPECT_FALSE(passed_on(two, one, copy("dano")));
     server.let_pass(server::refusal_log::interval);
-    EXPECT_TRUE(eventually([&] { return forged_copies_logged(server.log()) == 9; })) << server.log();
+    EXPECT_TRUE(eventually([&] { return forged_copies_logged(server.log()) == 11; })) << server.log();
 }
 
 TEST(match, ends_on_time_still_passes_a_last_hit_on_and_can_be_played_again) {

@@ -12,9 +12,8 @@ namespace engine {
 /// What the game tells the service about itself.
 struct online_setup {
     int game_version = 0;
-    kind_id local_player;           ///< its room, place and picture are sent every step
-    kind_id remote_player;          ///< shows another player; its class is an `avatar`
-    std::vector<kind_id> copyable;  ///< the only kinds that may be sent, or created for a partner
+    kind_id local_player;   ///< its room, place and picture are sent every step
+    kind_id remote_player;  ///< shows another player; its class is an `avatar`
     room_id match_room, end_room;
     room_id login_room;  ///< where a player in the lobby is sent when his connection is lost
     /// Asked in every step: what the local player's sprite does not tell of his looks.

@@ -1,13 +1,25 @@
 #include "platform/net/versus.h"
 
+#include <stdexcept>
+#include <string>
 #include <utility>
 
+#include "platform/engine/catalogue.h"
 #include "platform/engine/world.h"
 #include "platform/net/avatars.h"
 
 namespace engine {
 
 static_assert(wire::name_hash("fireball") == kind_id{"fireball"}.hash(), "kinds travel by the hashes of their names");
+
+versus::versus(world& game, online_setup setup, connection& server, notes& shown)
+    : game_(game), setup_(std::move(setup)), server_(server), notes_(shown) {
+    for (const wire::copy_rule& each : wire::copy_rules) {
+        if (!game.kinds().find(kind_id{each.name})) {
+            throw std::logic_error("a match copies " + std::string{each.name} + ", which this game lacks");
+        }
+    }
+}
 
 room_id versus::current_room() const { return room_id{game_.room().name}; }
 
@@ -121,9 +133,7 @@ void versus::show_partner() {
 
 // Copies
 
-bool versus::may_copy(kind_id kind) const {
-    return in_match() && partner_ && std::ranges::count(setup_.copyable, kind) > 0;
-}
+bool versus::may_copy(kind_id kind) const { return in_match() && partner_ && wire::rule_for(kind.hash()); }
 
 void versus::send_copy(const instance& original) {
     if (making_copy_ || !may_copy(original.own_kind())) return;

@@ -12,8 +12,8 @@ namespace engine {
 /// One game's way through lobby, match and end screen, and all that its partner does to its world.
 class versus {
 public:
-    versus(world& game, online_setup setup, connection& server, notes& shown)
-        : game_(game), setup_(std::move(setup)), server_(server), notes_(shown) {}
+    /// Throws when the game lacks a kind that a match copies.
+    versus(world& game, online_setup setup, connection& server, notes& shown);
 
     const online_setup& setup() const { return setup_; }
 

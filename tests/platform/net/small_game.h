@@ -34,13 +34,7 @@ protected:
 class driver_kind : public online_entity {
     void create() override {
         online().online_init(*this);
-        online().online_configure({1,
-                                   hero,
-                                   other,
-                                   {shot, first_team_shot, other_team_shot, first_team_hit, other_team_hit},
-                                   match_room,
-                                   end_room,
-                                   login_room});
+        online().online_configure({1, hero, other, match_room, end_room, login_room});
     }
     void begin_step() override { online().online_receive(); }
     void step() override { online().online_step(); }
@@ -147,7 +141,6 @@ struct game : service_holder {
         here.step();
     }
 
-private:
     static assets make_content() {
         assets made = bare::make_assets();
         const auto add = [&](const char* name, room_id previous, room_id next, std::vector<placement> placed = {}) {
@@ -163,15 +156,18 @@ private:
         return made;
     }
 
-    static catalogue make_catalogue() {
+    /// Without the one kind, if it is given.
+    static catalogue make_catalogue(kind_id left_out = {}) {
         catalogue made;
         made.add<driver_kind>(driver).persistent();
         made.add<lobby_kind>(lobby);
-        made.add<shot_kind>(shot);
+        if (shot != left_out) made.add<shot_kind>(shot);
         made.add<other_kind>(other);
         made.add(hero).sprite(bare::square);
         made.add(boss);
-        for (const kind_id each : {first_team_shot, other_team_shot, first_team_hit, other_team_hit}) made.add(each);
+        for (const kind_id each : {first_team_shot, other_team_shot, first_team_hit, other_team_hit}) {
+            if (each != left_out) made.add(each);
+        }
         made.seal();
         return made;
     }

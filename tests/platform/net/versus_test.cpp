@@ -157,6 +157,17 @@ TEST(versus, a_lost_connection_leads_by_the_end_screen_back_to_the_login) {
     EXPECT_EQ(bob.log_in("Bob", "his password"), 0);
 }
 
+TEST(versus, goes_online_only_with_every_kind_that_a_match_copies) {
+    for (const wire::copy_rule& each : wire::copy_rules) {
+        const assets content = game::make_content();
+        const catalogue kinds = game::make_catalogue(kind_id{each.name});
+        own_machine machine;
+        service_holder shared;
+        world here{content, kinds, machine, shared, 1};
+        EXPECT_THROW(here.start(*content.rooms.find(login_room)), std::logic_error) << each.name;
+    }
+}
+
 /// Starts a match for whoever calls, and then says what it likes.
 struct hostile_server : testing::Test {
     test_server lender;  // of its certificate
@@ -218,15 +229,19 @@ TEST_F(hostile_server, gets_no_other_kind_sprite_or_room) {
 
 TEST_F(hostile_server, is_not_believed_about_the_partners_shots_and_hits) {
     // Ada is in team 2, and so her partner in team 1: he throws `fireball`s, and when hit says `dane`.
-    const auto copy = [&](kind_id kind, double x = 100, double y = 116) { say(wire::copy{kind.hash(), x, y}); };
+    const auto copy = [&](kind_id kind, double x = 100, double y = 116, double speed = 0) {
+        say(wire::copy{kind.hash(), x, y, 0, speed});
+    };
     const auto count = [&](kind_id kind) { return ada.here.instances().count(kind); };
     say(wire::pose{.room = loading_room.hash(), .sprite = bare::square.hash(), .x = 100, .y = 100});
     copy(first_team_shot, 100, 116 + wire::farthest_throw + 1);
     copy(other_team_shot);
     copy(other_team_hit);
     copy(first_team_hit);  // a hit that she never threw for
-    copy(first_team_shot);
-    copy(first_team_shot, 300, 316);  // from where he says only afterwards that he stands
+    for (const double too_fast : {wire::fastest_throw + 1, -wire::fastest_throw - 1, -200.0})
+        copy(first_team_shot, 100, 116, too_fast);
+    copy(first_team_shot, 100, 116, -wire::fastest_throw);  // as fast as a throw, the other way
+    copy(first_team_shot, 300, 316);                        // from where he says only afterwards that he stands
     say(wire::pose{.room = loading_room.hash(), .sprite = bare::square.hash(), .x = 300, .y = 300});
     ASSERT_TRUE(ada.runs_until([&] { return count(first_team_shot) == 1; }));
     ada.here.step();
