@@ -178,7 +178,10 @@ private:
 
 class bot {
 public:
-    bot(wire::network& network, const wire::destination& server, std::size_t number, tally& seen) : seen_(seen) {
+    /// One who marks sends a hit marker in every step that carries no copy, as many as the copy allowance lets him, and
+    /// all of them forged: he has thrown nothing.
+    bot(wire::network& network, const wire::destination& server, std::size_t number, tally& seen, bool marks)
+        : seen_(seen), marks_(marks) {
         link_ = network.dial(server, {},
                              {[this](std::string_view bytes) { hear(wire::decode_from_server(bytes).value()); },
                               [this](wire::link_end) { ++seen_.dropped; }});
@@ -188,11 +191,19 @@ public:
 
     void seek() { say(wire::seek{}); }
 
+    std::size_t markers_sent = 0;
+
     /// Whether a copy went with it.
     bool step(std::size_t number) {
         link_->send_latest(wire::encode_for_server(wire::pose{
             .room = tally::stamp(), .sprite = 1, .x = 96, .y = 100, .direction = 180, .speed = 2, .frame = 1}));
-        if (number % steps_per_copy != 0) return false;
+        if (number % steps_per_copy != 0) {
+            if (marks_) {
+                say(wire::copy{.kind = wire::name_hash(team_ == 1 ? "dane" : "dano")});
+                ++markers_sent;
+            }
+            return false;
+        }
         say(tally::stamped_copy(copies_sent_++));
         return true;
     }
@@ -210,12 +221,15 @@ private:
             ++seen_.copies;
         } else if (const auto* answer = std::get_if<wire::login_answer>(&message)) {
             if (answer->result == wire::login_result::logged_in) ++seen_.logged_in;
-        } else if (std::holds_alternative<wire::match_start>(message)) {
+        } else if (const auto* start = std::get_if<wire::match_start>(&message)) {
+            team_ = start->team;
             ++seen_.playing;
         }
     }
 
     tally& seen_;
+    const bool marks_;
+    std::atomic<std::uint32_t> team_ = 0;
     std::shared_ptr<wire::link> link_;
     double copies_sent_ = 0, copies_heard_ = 0;
 };
@@ -225,12 +239,13 @@ struct plan {
     static int cores() { return static_cast<int>(std::max(2U, std::thread::hardware_concurrency())); }
 
     int matches = 1000, seconds = 60;
+    bool markers = false;  ///< whether a tenth of the pairs send forged hit markers too
     int server_threads = std::clamp(cores() / 2, 1, 8);
     int threads = std::clamp(cores() - server_threads - 1, 1, 8);
 };
 
 struct traffic {
-    std::size_t poses = 0, copies = 0;
+    std::size_t poses = 0, copies = 0, markers = 0;
     double seconds = 0;
 };
 
@@ -238,7 +253,7 @@ class crowd {
 public:
     tally seen;
 
-    explicit crowd(int threads) : network_(threads) {}
+    crowd(int threads, bool markers) : network_(threads), markers_(markers) {}
     ~crowd() { network_.stop(); }
 
     void gather(const wire::destination& server, std::size_t players) {
@@ -246,7 +261,9 @@ public:
             if (!wait_until(condition, 30s)) throw std::runtime_error("not all players got into a match");
         };
         while (bots_.size() < players) {
-            bots_.emplace_back(network_, server, bots_.size(), seen);
+            // The players are paired in the order in which they seek, so these are whole pairs.
+            const bool marks = markers_ && bots_.size() % pairs_of_which_one_marks < 2;
+            bots_.emplace_back(network_, server, bots_.size(), seen, marks);
             expect([&] { return bots_.size() - seen.logged_in < most_joining; });
         }
         expect([&] { return seen.logged_in == players; });
@@ -266,19 +283,23 @@ public:
             }
         }
         sent.seconds = std::chrono::duration<double>(clock::now() - start).count();
+        for (const bot& each : bots_) sent.markers += each.markers_sent;
         wait_until([&] { return seen.copies == sent.copies && seen.poses == sent.poses; }, 2s);
         return sent;
     }
 
 private:
+    static constexpr std::size_t pairs_of_which_one_marks = 2 * 10;  // in players
+
     wire::network network_;
+    const bool markers_;
     std::deque<bot> bots_;
 };
 
 bool run(const plan& asked) {
     const int players = 2 * asked.matches;
     const server_process server{players, asked.server_threads};
-    crowd bots{asked.threads};
+    crowd bots{asked.threads, asked.markers};
     bots.gather(server.destination(), players);
 
     const double used_before = server.processor_seconds();
@@ -292,6 +313,7 @@ bool run(const plan& asked) {
     fmt::print("positions  {} sent, {} replaced by newer ones\n", sent.poses, sent.poses - seen.poses);
     fmt::print("copies     {} sent, {} lost, {} out of order\n", sent.copies, sent.copies - seen.copies,
                seen.copies_out_of_order.load());
+    if (sent.markers) fmt::print("markers    {} sent, forged\n", sent.markers);
     fmt::print("relayed    50 % within {:.1f} ms, 99 % within {:.1f} ms\n", seen.milliseconds_for(messages / 2), slow);
     fmt::print("server     {:.0f} MiB at most, {:.2f} cores\n", memory,
                (server.processor_seconds() - used_before) / sent.seconds);
@@ -323,6 +345,8 @@ int main(int argc, char** argv) try {
     app.add_option("--seconds", asked.seconds)->check(CLI::Range(1, 3000));
     app.add_option("--server-threads", asked.server_threads)->check(CLI::Range(1, 64));
     app.add_option("--threads", asked.threads, "For the players")->check(CLI::Range(1, 64));
+    app.add_flag("--markers", asked.markers,
+                 "A tenth of the pairs also send forged hit markers, at the copy allowance");
     std::string flood;
     app.add_option("--flood", flood, "Instead of the matches")->check(CLI::IsMember({"passwords", "slow-visitors"}));
     CLI11_PARSE(app, argc, argv);
