@@ -54,14 +54,23 @@ TEST(login_room, opens_the_registration_page_and_can_be_left_without_a_server) {
 
 TEST(login_room, shows_the_address_of_the_registration_page_where_it_cannot_be_opened) {
     test::test_server server;
+    server.add_account("Ada", "open sesame");
     online_game game{server};
     game.machine().has_browser = false;
+    game.fill_in(kind::name, "Ada");
+    ASSERT_TRUE(asks_for_password(game));
     game.click_on(kind::registerbutton);
     const std::string shown = "To register, open " + server->registration_address();
     game.step(1000);
-    EXPECT_TRUE(game.shows(shown));
+    const std::optional<box> address = game.where_shown(shown);
+    ASSERT_TRUE(address);
+    constexpr int air = 2;  // pixels
+    EXPECT_GT(address->top, game.the(kind::pass).bounds().bottom + air) << "below the password box";
+    EXPECT_LT(address->bottom, game.the(kind::registerbutton).bounds().top - air) << "above the buttons";
+    const extent screen = game.here().picture().size;
+    EXPECT_EQ(address->clipped({0, 0, screen.width - 1, screen.height - 1}), *address) << "on the screen";
 
-    game.fill_in(kind::name, "Ada");
+    game.fill_in(kind::pass, "open sesame");
     game.click_on(kind::login);
     ASSERT_TRUE(game.runs_until([&] { return game.in_room(rm_play); }));
     game.step();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "online/kinds.h"
 #include "platform/net/online_client.h"
 #include "server_support/test_server.h"
@@ -8,6 +10,15 @@
 #include "names/rooms.h"
 
 namespace game {
+
+/// Where a sprite that is not mirrored shows its ink, in pixels of the view.
+inline box ink_of(const sprite_command& drawn) {
+    const sprite_info& picture = *drawn.sprite;
+    const box& ink = picture.frames[drawn.frame].ink;
+    const auto across = [&](int column) { return drawn.x + pixel((column - picture.origin_x) * drawn.how.xscale); };
+    const auto down = [&](int line) { return drawn.y + pixel((line - picture.origin_y) * drawn.how.yscale); };
+    return {across(ink.left), down(ink.top), across(ink.right + 1) - 1, down(ink.bottom + 1) - 1};
+}
 
 /// The whole game with the real client, used as a player would use it.
 class online_game : public scene {
@@ -71,16 +82,28 @@ public:
     }
 
     /// Whether the last picture holds these words, blanks aside.
-    bool shows(std::string words) {
+    bool shows(std::string words) { return where_shown(std::move(words)).has_value(); }
+
+    /// Around the first place where the last picture holds these words, blanks aside; in pixels of the view.
+    std::optional<box> where_shown(std::string words) {
         std::string text;
+        std::vector<box> places;
         for (const draw_command& each : here().picture().commands) {
             const auto* glyph = std::get_if<sprite_command>(&each);
             if (glyph && (glyph->sprite->name == "spr_defaultfont" || glyph->sprite->name == "spr_fuente")) {
                 text += static_cast<char>('!' + glyph->frame);
+                places.push_back(ink_of(*glyph));
             }
         }
         std::erase(words, ' ');
-        return text.find(words) != text.npos;
+        const std::size_t found = text.find(words);
+        if (found == text.npos || words.empty()) return std::nullopt;
+        box around = places[found];
+        for (const box& each : std::span{places}.subspan(found, words.size())) {
+            around = {std::min(around.left, each.left), std::min(around.top, each.top),
+                      std::max(around.right, each.right), std::max(around.bottom, each.bottom)};
+        }
+        return around;
     }
 };
 

@@ -38,8 +38,8 @@ const std::vector<tuning> tunings{
     {rm_pipesatvellan, "anibg", {1, 2, 3, 2}},
     {rm_pipesatvellan, "type", {1}},
     {rm_pipesatvellan, "enemy", {4}},
-    {rm_pipesatvellan, "xmin", {1130}},  // the leaping fish, over the cistern alone
-    {rm_pipesatvellan, "xmax", {1320}},
+    {rm_pipesatvellan, "xmin", {}},
+    {rm_pipesatvellan, "xmax", {}},
     {rm_pipesatvellan_water, "leveltime", {250}},
     {rm_pipesatvellan_water, "levelmusic", {5}},
     {rm_pipesatvellan_water, "sprout", {6}},

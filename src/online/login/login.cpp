@@ -155,7 +155,8 @@ class login final : public button {
 
 /// Where no browser can be opened, it shows the page's address on the board, for the player to open by hand.
 class registerbutton final : public button {
-    static constexpr double address_x = 320, address_y = 242;  // the board's middle, between password box and buttons
+    // On the board, centred between the password box, whose bottom is at 243, and the buttons, whose top is at 259.
+    static constexpr double address_x = 320, address_y = 246;
 
     std::string by_hand;
 

@@ -8,7 +8,10 @@ namespace {
 
 constexpr int life_steps = 300, fade_steps = 20;
 constexpr std::size_t most_notes = 3;
-constexpr int widest = 340, padding = 4, gap = 7;  // pixels
+/// Narrow enough to keep clear of the titles at the top of the screens around a match, and of the login room's logo.
+constexpr int widest = 150;          // pixels
+constexpr int padding = 4, gap = 7;  // pixels
+constexpr int counters_line = 32;    // pixels at the top of a level, for its counters and the pause button
 
 }  // namespace
 
@@ -24,16 +27,18 @@ void notes::step() {
 }
 
 void notes::draw(const overlay& screen) const {
-    const int right = overlay::size.width - gap - padding;
-    int bottom = overlay::size.height - gap - padding;
+    // The login room's view is wider than the surface, whose corner would be on the login board.
+    const box view = screen.whole_view();
+    const int right = view.right - gap - padding;
+    int top = view.top + counters_line + gap + padding;
     for (const note& each : shown_) {
         const std::string lines = screen.wrap(each.words, widest);
         const extent needed = screen.measure(lines);
-        const box text{right - needed.width, bottom - needed.height, right, bottom};
+        const box text{right - needed.width, top, right, top + needed.height};
         const double alpha = std::min(1.0, static_cast<double>(each.steps_left) / fade_steps);
         screen.panel(text.grown(padding), alpha);
         screen.write(lines, text, align::start, window_style::ink, alpha);
-        bottom = text.top - 2 * padding - gap;
+        top = text.bottom + 2 * padding + gap;
     }
 }
 

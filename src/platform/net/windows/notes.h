@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// Pop-up notes in the lower right corner, which fade by themselves.
+/// Pop-up notes down the right of the view, below a level's counters, which fade by themselves.
 class notes {
 public:
     /// One that is already showing only stays longer.

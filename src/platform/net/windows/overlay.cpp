@@ -17,6 +17,11 @@ box overlay::in_room(box where) const {
     return enlarged.shifted(game_.view().x + left_, game_.view().y + top_);
 }
 
+box overlay::whole_view() const {
+    return {-(left_ / scale_), -(top_ / scale_), (game_.view().width - left_) / scale_ - 1,
+            (game_.view().height - top_) / scale_ - 1};
+}
+
 std::optional<box> overlay::press() const {
     if (!game_.input().pointer_pressed()) return std::nullopt;
     const point at = game_.input().pointer();

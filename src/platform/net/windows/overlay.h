@@ -18,6 +18,9 @@ public:
 
     explicit overlay(world& game);
 
+    /// The surface's pixels that the view shows: more than `size` where the view is wider or taller than it.
+    box whole_view() const;
+
     /// Where this step's press was, if there was one.
     std::optional<box> press() const;
 
