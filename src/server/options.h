@@ -36,6 +36,8 @@ struct options {
     wire::link_rules links;
     /// On the registration page: the longest pause of a visitor, and the longest visit, handshake and all.
     milliseconds page_silence = std::chrono::seconds{2}, page_visit = std::chrono::seconds{10};
+    /// Its visits at once, and the whole requests that may wait for one of its answering threads.
+    int page_visits = 1024, page_line = 1024;
     wire::rate copies{60, 1200};            ///< per connection
     wire::rate questions{20, 200};          ///< account questions, logins and searches, per connection
     wire::rate password_attempts{0.1, 10};  ///< per address

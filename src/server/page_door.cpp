@@ -6,6 +6,8 @@
 #include <charconv>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
@@ -29,10 +31,28 @@ using refusal = refusal_log::refusal;
 constexpr std::uint64_t listener_id = 0, wake_id = 1, first_visit_id = 2;
 /// How often deadlines are looked at, and how long the door stops taking visitors when the system has no descriptors.
 constexpr milliseconds sweep_interval{50}, accept_pause{100};
+/// Connections taken before the door turns to its visitors again, so that a flood of them keeps nobody waiting.
+constexpr int most_taken_at_once = 64;
 /// What a visitor may still send after its answer, which is read and dropped so that its side does not lose the answer
 /// to a reset.
 constexpr std::size_t most_dropped = 64 * 1024;
 constexpr std::string_view go_ahead = "HTTP/1.1 100 Continue\r\n\r\n";
+/// The answer to a request that finds the line to the answering threads full.
+constexpr int busy = 503;
+
+/// How the door answers what it refuses itself, and whether it is noted as too large.
+struct refused_request {
+    arrival is;
+    int status;
+    bool too_large;
+};
+constexpr std::array refused_requests{
+    refused_request{arrival::malformed, 400, false},      refused_request{arrival::body_too_large, 413, true},
+    refused_request{arrival::line_too_long, 414, true},   refused_request{arrival::head_too_large, 431, true},
+    refused_request{arrival::unknown_coding, 501, false},
+};
+
+const refused_request& refused(arrival is) { return *std::ranges::find(refused_requests, is, &refused_request::is); }
 
 void wake(int event) {
     const std::uint64_t one = 1;
@@ -41,28 +61,166 @@ void wake(int event) {
 }
 
 bool same_letters(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
+    const auto lower = [](char letter) { return std::tolower(static_cast<unsigned char>(letter)); };
+    return std::ranges::equal(a, b, {}, lower, lower);
 }
 
-/// Where the header's line begins in the head and how long it is with its line break, or npos.
-std::pair<std::size_t, std::size_t> header_line(std::string_view head, std::string_view name) {
-    for (std::size_t line = head.find("\r\n"); line != head.npos && line + 2 < head.size();
-         line = head.find("\r\n", line + 2)) {
-        const std::string_view rest = head.substr(line + 2);
-        if (rest.size() > name.size() && rest[name.size()] == ':' && same_letters(rest.substr(0, name.size()), name)) {
-            return {line + 2, std::min(rest.find("\r\n"), rest.size()) + 2};
-        }
+std::string_view without_blanks(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+struct header_field {
+    std::size_t start, size;  ///< of its line in the head, with the line break
+    std::string_view name, value;
+};
+
+/// Calls `each` with the header lines of a head that ends with a line break, after its request line. A line without a
+/// colon has no name.
+template <class Each>
+void for_each_field(std::string_view head, Each each) {
+    for (std::size_t line_break = head.find("\r\n"); line_break != head.npos && line_break + 2 < head.size();) {
+        const std::size_t start = line_break + 2;
+        line_break = head.find("\r\n", start);
+        if (line_break == head.npos) break;
+        const std::string_view line = head.substr(start, line_break - start);
+        const std::size_t colon = line.find(':');
+        each(header_field{start, line_break + 2 - start, colon == line.npos ? "" : line.substr(0, colon),
+                          colon == line.npos ? "" : without_blanks(line.substr(colon + 1))});
     }
-    return {head.npos, 0};
 }
 
-std::string_view header_value(std::string_view head, std::string_view name) {
-    const auto [start, size] = header_line(head, name);
-    if (start == head.npos) return {};
-    std::string_view value = head.substr(start + name.size() + 1, size - name.size() - 3);
-    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
-    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
-    return value;
+/// What the door reads in the header lines, all in one pass: a head may have thousands, and is read again with each
+/// piece of the body.
+struct head_fields {
+    std::size_t longest_line = 0;  ///< with its line break
+    std::optional<header_field> expect;
+    std::optional<std::string_view> length;
+    bool coded = false;  ///< with a transfer coding
+    int chunks = 0;
+    bool other_coding = false;
+
+    /// Whether the codings of all the lines that name them are chunks alone, the only one that the page reads, and
+    /// chunks once.
+    arrival coding() const {
+        if (other_coding) return arrival::unknown_coding;
+        return chunks == 1 ? arrival::whole : arrival::malformed;
+    }
+};
+
+head_fields fields_of(std::string_view head) {
+    head_fields found;
+    for_each_field(head, [&](const header_field& field) {
+        found.longest_line = std::max(found.longest_line, field.size);
+        if (same_letters(field.name, "Expect")) {
+            if (!found.expect) found.expect = field;
+        } else if (same_letters(field.name, "Content-Length")) {
+            if (!found.length) found.length = field.value;
+        } else if (same_letters(field.name, "Transfer-Encoding")) {
+            found.coded = true;
+            for (std::string_view rest = field.value; !rest.empty();) {
+                const std::size_t comma = std::min(rest.find(','), rest.size());
+                const std::string_view coding = without_blanks(rest.substr(0, comma));
+                rest.remove_prefix(std::min(comma + 1, rest.size()));
+                if (coding.empty()) continue;  // a list may have empty places
+                if (same_letters(coding, "chunked")) {
+                    ++found.chunks;
+                } else {
+                    found.other_coding = true;
+                }
+            }
+        }
+    });
+    return found;
+}
+
+/// Whether a line of a head that is still coming, the request line or another, is longer than the web library reads
+/// it; the last counts with the line break that it will have.
+std::optional<arrival> overlong_line(std::string_view head) {
+    for (std::size_t start = 0; start < head.size();) {
+        const std::size_t line_break = head.find("\r\n", start);
+        std::size_t length = (line_break == head.npos ? head.size() : line_break) - start + 2;
+        if (line_break == head.npos && head.ends_with('\r')) --length;
+        if (length > page_door::longest_line) return start == 0 ? arrival::line_too_long : arrival::head_too_large;
+        if (line_break == head.npos) break;
+        start = line_break + 2;
+    }
+    return std::nullopt;
+}
+
+struct line_end {
+    arrival is;      ///< partial until its line break has come
+    std::size_t at;  ///< where its line break begins, or what has come of the line ends
+};
+
+/// Where the line that begins at `start` ends: at a CR and LF, where a lone CR or LF is malformed.
+line_end end_of_line(std::string_view text, std::size_t start) {
+    const std::size_t at = text.find_first_of("\r\n", start);
+    if (at == text.npos) return {arrival::partial, text.size()};
+    if (text[at] == '\n') return {arrival::malformed, at};
+    if (at + 1 == text.size()) return {arrival::partial, at};
+    return {text[at + 1] == '\n' ? arrival::whole : arrival::malformed, at};
+}
+
+int hex_digit(char letter) {
+    if (letter >= '0' && letter <= '9') return letter - '0';
+    if (letter >= 'a' && letter <= 'f') return letter - 'a' + 10;
+    if (letter >= 'A' && letter <= 'F') return letter - 'A' + 10;
+    return -1;
+}
+
+/// Reads chunks into `body` as far as they have come: each a size in hex, extensions that are ignored, a line break,
+/// the data and a line break, until one of size 0, then trailer fields, which are dropped, and a blank line. The limit
+/// is on what they hold, however they are cut.
+arrival read_chunks(std::string_view framed, std::size_t largest_body, std::string& body) {
+    std::size_t at = 0;
+    while (true) {
+        std::size_t size = 0;
+        const std::size_t digits_start = at;
+        for (int digit = 0; at < framed.size() && (digit = hex_digit(framed[at])) >= 0; ++at) {
+            size = size * 16 + static_cast<std::size_t>(digit);
+            if (size > largest_body - body.size()) return arrival::body_too_large;  // and so it never overflows
+        }
+        if (at == framed.size()) return arrival::partial;
+        if (at == digits_start) return arrival::malformed;
+        const line_end size_line = end_of_line(framed, at);
+        const std::string_view extensions = without_blanks(framed.substr(at, size_line.at - at));
+        if (size_line.is == arrival::malformed || (!extensions.empty() && extensions.front() != ';')) {
+            return arrival::malformed;
+        }
+        if (size_line.is == arrival::partial) return arrival::partial;
+        at = size_line.at + 2;
+        if (size == 0) break;
+        const std::string_view data = framed.substr(at, size), data_end = framed.substr(at + data.size(), 2);
+        if (data_end != std::string_view{"\r\n"}.substr(0, data_end.size())) return arrival::malformed;
+        if (data_end.size() < 2) return arrival::partial;
+        body += data;
+        at += size + 2;
+    }
+    while (true) {
+        const line_end trailer = end_of_line(framed, at);
+        if (trailer.is != arrival::whole) return trailer.is;
+        if (trailer.at == at) return arrival::whole;
+        const std::string_view field = framed.substr(at, trailer.at - at);
+        if (field.find(':') == 0 || field.find(':') == field.npos || field.front() == ' ' || field.front() == '\t') {
+            return arrival::malformed;
+        }
+        at = trailer.at + 2;
+    }
+}
+
+/// The request with its chunks put together, as the web library reads it: without the headers that said how the body
+/// was sent, and with its length.
+std::string put_together(std::string_view head, const std::string& body) {
+    std::string request{head.substr(0, head.find("\r\n") + 2)};
+    for_each_field(head, [&](const header_field& field) {
+        if (!same_letters(field.name, "Transfer-Encoding") && !same_letters(field.name, "Content-Length")) {
+            request += head.substr(field.start, field.size);
+        }
+    });
+    request += fmt::format("Content-Length: {}\r\n\r\n", body.size());
+    return request += body;
 }
 
 std::string text_of(const sockaddr_storage& peer) {
@@ -101,6 +259,14 @@ std::optional<hello> hello_so_far(int socket) {
                  no_handshake || (got == std::ssize(header) && size >= header.size() + (header[3] << 8 | header[4]))};
 }
 
+/// Only the cheapest key exchanges, which every client has: a handshake is most of what a visitor costs the door's one
+/// thread, and one over P-384, which a client may prefer, costs ten times as much as one over X25519.
+wire::tls_settings page_tls(const wire::identity& shown) {
+    wire::tls_settings made = wire::server_tls_settings(shown);
+    if (!SSL_CTX_set1_groups_list(made.get(), "X25519:P-256")) throw std::runtime_error("no X25519 or P-256 for TLS");
+    return made;
+}
+
 int listen_on(const std::string& address, std::uint16_t port, std::uint16_t& chosen) {
     addrinfo wanted{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
     addrinfo* found = nullptr;
@@ -131,32 +297,37 @@ arrival arrival_of(std::string& request, std::size_t largest_body, bool& go_ahea
     go_ahead_asked = false;
     const std::size_t blank_line = request.find("\r\n\r\n");
     if (blank_line == request.npos) {
-        return request.size() > page_door::largest_head ? arrival::oversized : arrival::partial;
+        if (const auto overlong = overlong_line(request)) return *overlong;
+        return request.size() > page_door::largest_head ? arrival::head_too_large : arrival::partial;
     }
-    if (blank_line > page_door::largest_head) return arrival::oversized;
-    if (const auto [start, size] = header_line(std::string_view{request}.substr(0, blank_line + 2), "Expect");
-        start != request.npos) {
-        request.erase(start, size);
+    const std::string_view head = std::string_view{request}.substr(0, blank_line + 2);
+    if (head.find("\r\n") + 2 > page_door::longest_line) return arrival::line_too_long;
+    const head_fields fields = fields_of(head);
+    if (blank_line > page_door::largest_head || fields.longest_line > page_door::longest_line) {
+        return arrival::head_too_large;
+    }
+    if (fields.expect) {
+        request.erase(fields.expect->start, fields.expect->size);
         bool asked_again = false;
         const arrival rest = arrival_of(request, largest_body, asked_again);
         go_ahead_asked = true;
         return rest;
     }
-    const std::string_view head = std::string_view{request}.substr(0, blank_line + 2);
-    const std::string_view body = std::string_view{request}.substr(blank_line + 4);
-    if (const std::string_view coding = header_value(head, "Transfer-Encoding"); !coding.empty()) {
-        // The web library reads only chunks, and refuses the rest; it has no limit on them, so the door sets one.
-        if (!same_letters(coding, "chunked")) return arrival::whole;
-        if (body.size() > largest_body) return arrival::oversized;
-        return body.ends_with("0\r\n\r\n") ? arrival::whole : arrival::partial;
+    if (fields.coded) {
+        if (const arrival coding = fields.coding(); coding != arrival::whole) return coding;
+        std::string body;
+        const arrival chunks = read_chunks(std::string_view{request}.substr(blank_line + 4), largest_body, body);
+        if (chunks == arrival::whole) request = put_together(head, body);
+        return chunks;
     }
-    const std::string_view length_text = header_value(head, "Content-Length");
+    const std::string_view length_text = fields.length.value_or("");
     std::size_t length = 0;
     const auto [end, error] = std::from_chars(length_text.data(), length_text.data() + length_text.size(), length);
     if (length_text.empty() || error != std::errc{} || end != length_text.data() + length_text.size()) {
         return arrival::whole;  // the page refuses what it cannot read
     }
-    return body.size() >= length || length > largest_body ? arrival::whole : arrival::partial;
+    const std::size_t body = request.size() - blank_line - 4;
+    return body >= length || length > largest_body ? arrival::whole : arrival::partial;
 }
 
 struct page_door::visit {
@@ -182,15 +353,18 @@ struct page_door::visit {
     std::size_t bytes_read() const { return tls ? BIO_number_read(SSL_get_rbio(tls.get())) : hello_come; }
 };
 
-page_door::page_door(const options& chosen, refusal_log& refusals, std::size_t largest_body, answerer answer)
+page_door::page_door(const options& chosen, refusal_log& refusals, std::size_t largest_body, answerer answer,
+                     refuser refusal_page)
     : silence_(chosen.page_silence),
       longest_visit_(chosen.page_visit),
+      most_visits_(chosen.page_visits),
       largest_body_(largest_body),
       refusals_(refusals),
       answer_(std::move(answer)),
-      tls_(wire::server_tls_settings(chosen.identity)),
+      refusal_page_(std::move(refusal_page)),
+      tls_(page_tls(chosen.identity)),
       next_id_(first_visit_id),
-      answering_(answering_threads, visits) {
+      answering_(answering_threads, static_cast<std::size_t>(std::max(0, chosen.page_line))) {
     listener_ = listen_on(chosen.address, chosen.web_port, port_);
     poller_ = ::epoll_create1(EPOLL_CLOEXEC);
     wake_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
@@ -232,7 +406,7 @@ void page_door::run(std::stop_token stop) {
 }
 
 void page_door::admit() {
-    while (clock::now() >= accepting_again_) {
+    for (int taken = 0; taken < most_taken_at_once && clock::now() >= accepting_again_; ++taken) {
         sockaddr_storage peer{};
         socklen_t size = sizeof peer;
         const int socket =
@@ -250,8 +424,8 @@ void page_door::admit() {
         const std::string address = text_of(peer);
         const std::string from = network_of(address);
         const auto known = per_network_.find(from);
-        if (from.empty() || std::ssize(visits_) >= visits ||
-            (known != per_network_.end() && known->second >= visits_per_address)) {
+        if (from.empty() || (known != per_network_.end() && known->second.held >= visits_per_address) ||
+            (std::ssize(visits_) >= most_visits_ && !make_room())) {
             if (!address.empty()) refusals_.note(address, refusal::connection);
             reset(socket);
             continue;
@@ -265,7 +439,7 @@ void page_door::admit() {
             reset(socket);
             continue;
         }
-        ++per_network_[from];
+        join(from, made->id);
         visits_.emplace(made->id, std::move(made));
     }
 }
@@ -321,8 +495,12 @@ bool page_door::read_request(visit& seen) {
         seen.request.append(piece.data(), size);
         bool go_ahead_asked = false;
         const arrival so_far = arrival_of(seen.request, largest_body_, go_ahead_asked);
-        if (so_far == arrival::oversized) return cut_off(seen, refusal::oversized_request);
         if (so_far == arrival::whole) return hand_over(seen);
+        if (so_far != arrival::partial) {
+            const refused_request& why = refused(so_far);
+            if (why.too_large) refusals_.note(seen.address, refusal::oversized_request);
+            return refuse(seen, why.status);
+        }
         if (go_ahead_asked) seen.unsent += go_ahead;
     }
     if (seen.bytes_read() > largest_visit) return cut_off(seen, refusal::oversized_request);
@@ -334,8 +512,9 @@ bool page_door::read_request(visit& seen) {
     return true;
 }
 
+/// Only a visit that a thread has taken waits for its answer: one that none could take hears that the server is busy,
+/// and so gives its place back.
 bool page_door::hand_over(visit& seen) {
-    seen.now = visit::stage::answering;
     const bool taken =
         answering_.offer([this, id = seen.id, request = std::move(seen.request), address = seen.address] {
             std::string answer;
@@ -349,9 +528,20 @@ bool page_door::hand_over(visit& seen) {
             }
             wake(wake_);
         });
-    if (!taken) return finish(seen, true);
+    if (!taken) return refuse(seen, busy);
+    stop_arriving(seen);
+    seen.now = visit::stage::answering;
     watch(seen);
     return true;
+}
+
+/// Answers a request that the page never sees with the page that says why, and closes as after any answer.
+bool page_door::refuse(visit& seen, int status) {
+    stop_arriving(seen);
+    seen.now = visit::stage::sending;
+    seen.request.clear();
+    seen.unsent += refusal_page_(status);
+    return write_out(seen);
 }
 
 void page_door::take_answers() {
@@ -413,11 +603,12 @@ bool page_door::write_out(visit& seen) {
 
 bool page_door::drop_the_rest(visit& seen) {
     std::array<char, 4096> ignored;
-    ssize_t got = 0;
-    while ((got = ::recv(seen.socket, ignored.data(), ignored.size(), 0)) > 0) seen.dropped += got;
-    if (got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK) || seen.dropped > most_dropped)
-        return finish(seen, false);
-    return true;
+    while (true) {
+        const ssize_t got = ::recv(seen.socket, ignored.data(), ignored.size(), 0);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
+        if (got <= 0 || (seen.dropped += static_cast<std::size_t>(got)) > most_dropped) return finish(seen, false);
+    }
 }
 
 void page_door::watch(visit& seen) {
@@ -461,8 +652,46 @@ void page_door::sweep(clock::time_point now) {
     }
 }
 
+/// A visitor that comes to a full page pushes out the one that has waited longest for its request to come, of the
+/// networks with the most such visits; when every place is held by a visit whose request has come, the newcomer is
+/// turned away. Only the visits still arriving count, since a visitor's last visit may still be closing when his next
+/// comes: counted, it would make him look fuller than a crowd of one to a network, and lose him his next visit.
+bool page_door::make_room() {
+    if (to_push_out_.empty()) return false;
+    cut_off(*visits_.at(to_push_out_.begin()->second), refusal::slow_request);
+    return true;
+}
+
+void page_door::stop_arriving(visit& seen) {
+    if (seen.now == visit::stage::arriving) arrived(seen.from, seen.id);
+}
+
+void page_door::unlist(const network_places& places) {
+    if (!places.arriving.empty()) to_push_out_.erase({-std::ssize(places.arriving), *places.arriving.begin()});
+}
+
+void page_door::list(const network_places& places) {
+    if (!places.arriving.empty()) to_push_out_.emplace(-std::ssize(places.arriving), *places.arriving.begin());
+}
+
+void page_door::join(const std::string& network, std::uint64_t visit) {
+    network_places& places = per_network_[network];
+    unlist(places);
+    ++places.held;
+    places.arriving.insert(visit);
+    list(places);
+}
+
+void page_door::arrived(const std::string& network, std::uint64_t visit) {
+    network_places& places = per_network_.at(network);
+    unlist(places);
+    places.arriving.erase(visit);
+    list(places);
+}
+
 void page_door::leave(const std::string& network) {
-    if (--per_network_[network] == 0) per_network_.erase(network);
+    const auto found = per_network_.find(network);
+    if (--found->second.held == 0) per_network_.erase(found);
 }
 
 bool page_door::cut_off(visit& seen, refusal why) {
@@ -471,6 +700,7 @@ bool page_door::cut_off(visit& seen, refusal why) {
 }
 
 bool page_door::finish(visit& seen, bool reset_it) {
+    stop_arriving(seen);
     ::epoll_ctl(poller_, EPOLL_CTL_DEL, seen.socket, nullptr);
     if (reset_it) {
         reset(seen.socket);

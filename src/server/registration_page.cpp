@@ -87,25 +87,41 @@ void show_form(httplib::Response& response, const verdict& said, std::string_vie
 using registrations_at_once = std::counting_semaphore<page_door::answering_threads>;
 constexpr std::ptrdiff_t most_registering = page_door::answering_threads - 2;
 
+/// Gives its place among the registrations back however the registration ends.
+class registering_place {
+public:
+    explicit registering_place(registrations_at_once& places) : places_(places) {}
+    registering_place(const registering_place&) = delete;
+    ~registering_place() { places_.release(); }
+
+private:
+    registrations_at_once& places_;
+};
+
 void take_form(account_office& accounts, registrations_at_once& registering, const httplib::Request& request,
                httplib::Response& response) {
     const std::string name = request.get_param_value("name"), password = request.get_param_value("password");
     if (password != request.get_param_value("again")) return show_form(response, mismatch, name);
     if (!registering.try_acquire()) return show_form(response, verdict_on(registration::busy), name);
-    const registration outcome = accounts.add_account(name, password, request.remote_addr);
-    registering.release();
+    const registration outcome = [&] {
+        const registering_place held{registering};
+        return accounts.add_account(name, password, request.remote_addr);
+    }();
     if (outcome != registration::done) return show_form(response, verdict_on(outcome), name);
     show(response, 200, fmt::format("<p>Welcome, <b>{}</b>! Go back to the game and log in.</p>", name));
 }
 
-/// What the web library refuses by itself comes without a page, and gets the form with a word on what went wrong.
+/// What the web library or the door refuses by itself comes without a page, and gets the form with a word on what went
+/// wrong.
 verdict verdict_on(int status) {
     switch (status) {
         case 413:
             return {status, fmt::format("That was more than a nickname of at most {} characters and a password of {}.",
                                         wire::longest_name, account_office::longest_password)};
-        case 414: return {status, "That request was too long."};
+        case 414:
+        case 431: return {status, "That request was too long."};
         case 404: return {status, "There is no such page. Register here."};
+        case 501: return {status, "Your browser sent the form in a way that the page cannot read."};
         default:
             return {status, status < 500 ? "Your browser's request made no sense to the page."
                                          : "The server is busy. Try again in a moment."};
@@ -145,16 +161,43 @@ private:
     const std::string& address_;
 };
 
+/// On every answer, whoever writes it.
+const httplib::Headers headers_of_every_answer{
+    {"Content-Security-Policy",
+     "default-src 'none'; style-src 'unsafe-inline'; form-action 'self'; frame-ancestors 'none'"},
+    {"Cache-Control", "no-store"}};
+
+std::string_view reason(int status) {
+    switch (status) {
+        case 400: return "Bad Request";
+        case 413: return "Payload Too Large";
+        case 414: return "URI Too Long";
+        case 431: return "Request Header Fields Too Large";
+        case 501: return "Not Implemented";
+        case 503: return "Service Unavailable";
+        default: return "";
+    }
+}
+
+/// The answer to a request that the door refuses before the web library could read it, written as the library writes
+/// its own.
+std::string refusal_page(int status) {
+    httplib::Response response;
+    show_form(response, verdict_on(status));
+    std::string answer = fmt::format("HTTP/1.1 {} {}\r\n", status, reason(status));
+    for (const auto& [name, value] : headers_of_every_answer) answer += fmt::format("{}: {}\r\n", name, value);
+    answer += fmt::format("Connection: close\r\nContent-Length: {}\r\nContent-Type: {}\r\n\r\n", response.body.size(),
+                          response.get_header_value("Content-Type"));
+    return answer += response.body;
+}
+
 }  // namespace
 
 /// The web library reads the request and routes it; the door has taken it from the visitor.
 class registration_page::answerer final : public httplib::Server {
 public:
     answerer(account_office& accounts, refusal_log& refusals) : refusals_(refusals) {
-        set_default_headers({{"Content-Security-Policy",
-                              "default-src 'none'; style-src 'unsafe-inline'; form-action 'self'; "
-                              "frame-ancestors 'none'"},
-                             {"Cache-Control", "no-store"}});
+        set_default_headers(headers_of_every_answer);
         set_payload_max_length(largest_form);
         Get("/", [](const auto&, auto& response) { response.set_redirect(path); });
         Get(path, [](const auto&, auto& response) { show_form(response, invitation); });
@@ -186,10 +229,12 @@ private:
 
 registration_page::registration_page(const options& chosen, account_office& accounts, refusal_log& refusals)
     : answerer_(std::make_unique<answerer>(accounts, refusals)),
-      door_(std::make_unique<page_door>(chosen, refusals, largest_form,
-                                        [this](const std::string& request, const std::string& address) {
-                                            return answerer_->answer(request, address);
-                                        })) {}
+      door_(std::make_unique<page_door>(
+          chosen, refusals, largest_form,
+          [this](const std::string& request, const std::string& address) {
+              return answerer_->answer(request, address);
+          },
+          refusal_page)) {}
 
 registration_page::~registration_page() = default;
 

@@ -444,33 +444,190 @@ TEST(registration, what_the_web_library_refuses_comes_with_the_page_and_a_word_o
     EXPECT_THAT(server.log(), Not(HasSubstr("refused from 127.0.0.22"))) << server.log();
 }
 
+TEST(registration, what_the_door_refuses_itself_comes_with_the_page_too) {
+    test_server server;
+    const std::string head =
+        "POST /en/register/ HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n";
+    const std::string chunked = head + "Transfer-Encoding: chunked\r\n\r\n";
+    std::string many_headers;
+    for (int i = 0; i < 17; ++i) many_headers += fmt::format("X-Filler-{}: {}\r\n", i, std::string(1000, 'a'));
+
+    struct refused {
+        std::string request;
+        int status;
+        std::string says;
+        const char* from;
+        bool noted;
+    };
+    for (const refused& each : {refused{chunked + "800\r\n" + std::string(2048, 'a') + "\r\n0\r\n\r\n", 413,
+                                        "at most 32 characters", "127.0.5.1", true},
+                                {head + many_headers + "\r\n", 431, "too long", "127.0.5.2", true},
+                                {chunked + "5x\r\nname=\r\n0\r\n\r\n", 400, "no sense", "127.0.5.3", false},
+                                {head + "Transfer-Encoding: gzip\r\n\r\n", 501, "cannot read", "127.0.5.4", false}}) {
+        EXPECT_THAT(ask(server, each.request, each.from),
+                    testing::AllOf(testing::StartsWith(fmt::format("HTTP/1.1 {} ", each.status)), HasSubstr(each.says),
+                                   HasSubstr(R"(<form method="post" action="/en/register/">)")))
+            << each.status;
+        const std::string note = fmt::format("refused from {}: 1 oversized request\n", each.from);
+        if (each.noted) {
+            EXPECT_TRUE(eventually([&] { return server.log().find(note) != std::string::npos; }, 3s)) << server.log();
+        } else {
+            EXPECT_THAT(server.log(), Not(HasSubstr(each.from)));
+        }
+    }
+
+    const std::string form = "name=Ada&password=correct+horse&again=correct+horse";
+    const std::string cut = fmt::format("a;piece=1\r\n{}\r\n{:X}\r\n{}\r\n0\r\nChecked: yes\r\n\r\n",
+                                        form.substr(0, 10), form.size() - 10, form.substr(10));
+    EXPECT_THAT(ask(server, chunked + cut, "127.0.5.5"),
+                testing::AllOf(testing::StartsWith("HTTP/1.1 200 "), HasSubstr("Welcome, <b>Ada</b>")));
+    EXPECT_EQ(try_login(server, "Ada", password), logged_in);
+}
+
+/// Each place that it gives back can be taken again: once, an answer that never came held one for ever.
+TEST(registration, a_request_that_no_thread_can_take_hears_that_the_server_is_busy) {
+    auto options = test_server::quick();
+    options.page_line = 0;
+    test_server server{options};
+    for (int i = 0; i < 2 * server::page_door::visits_per_address; ++i) {
+        EXPECT_THAT(ask(server, "GET /en/register/ HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "127.0.5.6"),
+                    testing::AllOf(testing::StartsWith("HTTP/1.1 503 "), HasSubstr("busy"),
+                                   HasSubstr(R"(<form method="post" action="/en/register/">)")))
+            << i;
+    }
+}
+
+/// Newcomers to a full page push out the crowd that holds it, the longest waiting of its fullest networks first.
+TEST(registration, a_full_page_lets_a_newcomer_in_in_place_of_the_longest_waiting_of_the_fullest_network) {
+    auto options = test_server::quick();
+    options.page_visits = 8;
+    test_server server{options};
+    const char *four = "127.0.6.1", *three = "127.0.6.2", *one = "127.0.6.3";
+    std::vector<std::unique_ptr<raw_socket>> crowd;
+    for (const char* from : {four, three, four, one, three, four, three, four}) {
+        crowd.push_back(std::make_unique<raw_socket>(web_port(server), from));
+    }
+    const auto hung_up = [&] {
+        std::vector<int> which;
+        for (int i = 0; i < std::ssize(crowd); ++i) {
+            if (crowd[i]->was_hung_up_on()) which.push_back(i);
+        }
+        return which;
+    };
+    const raw_socket first_newcomer{web_port(server), "127.0.6.4"};
+    EXPECT_TRUE(eventually([&] { return hung_up() == std::vector{0}; }, 3s)) << "the first of four";
+    const raw_socket second_newcomer{web_port(server), "127.0.6.5"};
+    EXPECT_TRUE(eventually([&] { return hung_up() == std::vector{0, 1}; }, 3s)) << "of the two threes, the first";
+
+    const auto form = browser(server, "127.0.6.6")->Get("/en/register/");
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->status, 200);
+    EXPECT_EQ(post_form(server, "Ada", password, password, "127.0.6.6").status, 200);
+    EXPECT_EQ(hung_up(), (std::vector{0, 1, 2}));
+    EXPECT_FALSE(first_newcomer.was_hung_up_on());
+    EXPECT_FALSE(second_newcomer.was_hung_up_on());
+    EXPECT_TRUE(eventually(
+        [&] {
+            const std::string log = server.log();
+            return log.find("refused from 127.0.6.1: ") != log.npos &&
+                   log.find("refused from 127.0.6.2: 1 slow request\n") != log.npos;
+        },
+        3s))
+        << server.log();
+    EXPECT_THAT(server.log(), Not(HasSubstr("refused from 127.0.6.3")));
+}
+
+/// A browser's last visit may still be closing when its next comes, and that one must not count as the second of its
+/// network: the crowd of one to a network would then push it out first.
+TEST(registration, a_full_page_counts_only_the_visits_still_arriving) {
+    auto options = test_server::quick();
+    options.page_visits = 3;
+    test_server server{options};
+    const raw_socket oldest{web_port(server), "127.0.7.1"}, older{web_port(server), "127.0.7.2"};
+    const raw_socket answered{web_port(server), "127.0.7.3"};
+    const tls_settings tls = client_settings();
+    const tls_state visit{SSL_new(tls.get()), SSL_free};
+    SSL_set_fd(visit.get(), answered.descriptor());
+    const std::string request = "GET /en/register/ HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    ASSERT_EQ(SSL_connect(visit.get()), 1);
+    ASSERT_GT(SSL_write(visit.get(), request.data(), std::ssize(request)), 0);
+    std::array<char, 4096> piece;
+    while (SSL_read(visit.get(), piece.data(), piece.size()) > 0) {
+    }
+
+    const raw_socket next_visit{web_port(server), "127.0.7.3"};
+    EXPECT_TRUE(eventually([&] { return oldest.was_hung_up_on(); }, 3s));
+    const raw_socket newcomer{web_port(server), "127.0.7.4"};
+    EXPECT_TRUE(eventually([&] { return older.was_hung_up_on(); }, 3s));
+    EXPECT_FALSE(next_visit.was_hung_up_on());
+}
+
 TEST(registration, a_request_is_answered_once_it_has_all_come_or_its_body_is_too_large) {
-    using server::arrival;
+    using enum server::arrival;
     struct request {
         std::string text;
-        arrival is;
+        server::arrival is;
         bool go_ahead_asked = false;
     };
-    const std::string post = "POST / HTTP/1.1\r\nHost: a\r\n";
+    const std::string post = "POST / HTTP/1.1\r\nHost: a\r\n", chunked = post + "Transfer-Encoding: chunked\r\n\r\n";
+    std::string small_in_large_framing;
+    for (int i = 0; i < 300; ++i) small_in_large_framing += "1;an-extension=that-says-nothing\r\na\r\n";
+    const std::string header_line_of_8_kib = "X: " + std::string(server::page_door::longest_line - 5, 'b') + "\r\n";
     for (const request& each :
-         {request{"GET / HTTP/1.1\r\nHost: a\r\n", arrival::partial},
-          {"GET / HTTP/1.1\r\nHost: a\r\n\r\n", arrival::whole},
-          {post + "content-length: 5\r\n\r\nname", arrival::partial},
-          {post + "Content-Length:  5 \r\n\r\nname=", arrival::whole},
-          {post + "Content-Length: 5000\r\n\r\n", arrival::whole},
-          {post + "Content-Length: 5\r\nExpect: 100-continue\r\n\r\n", arrival::partial, true},
-          {post + "Transfer-Encoding: chunked\r\n\r\n5\r\nname=\r\n", arrival::partial},
-          {post + "Transfer-Encoding: chunked\r\n\r\n5\r\nname=\r\n0\r\n\r\n", arrival::whole},
-          {post + "Transfer-Encoding: chunked\r\n\r\n" + std::string(1100, 'a'), arrival::oversized},
-          {post + "Transfer-Encoding: gzip\r\nContent-Length: 9\r\n\r\n", arrival::whole},
-          {post + "Content-Length: x\r\n\r\n", arrival::whole},
-          {"GET / HTTP/1.1\r\n" + std::string(20'000, 'a'), arrival::oversized}}) {
+         {request{"GET / HTTP/1.1\r\nHost: a\r\n", partial},
+          {"GET / HTTP/1.1\r\nHost: a\r\n\r\n", whole},
+          {post + "content-length: 5\r\n\r\nname", partial},
+          {post + "Content-Length:  5 \r\n\r\nname=", whole},
+          {post + "Content-Length: 5000\r\n\r\n", whole},
+          {post + "Content-Length: 5\r\nExpect: 100-continue\r\n\r\n", partial, true},
+          {post + "Content-Length: x\r\n\r\n", whole},
+          {chunked + "5\r\nname=\r\n", partial},
+          {chunked + "5\r\nname=\r\n0\r\n\r\n", whole},
+          {chunked + "5;x=1\r\nname=\r\n0;x=\"1\"\r\n\r\n", whole},
+          {chunked + "5\r\nname=\r\n0\r\nChecked: yes\r\n", partial},
+          {chunked + "5\r\nname=\r\n0\r\nChecked: yes\r\n\r\n", whole},
+          {chunked + "1A\r\n" + std::string(26, 'a') + "\r\n0\r\n\r\n", whole},
+          {chunked + small_in_large_framing + "0\r\n\r\n", whole},
+          {chunked + "401\r\n", body_too_large},
+          {chunked + "200\r\n" + std::string(512, 'a') + "\r\n201\r\n", body_too_large},
+          {chunked + "ffffffffffffffffff\r\n", body_too_large},
+          {chunked + std::string(1100, 'a'), body_too_large},
+          {chunked + "5x\r\nname=\r\n0\r\n\r\n", malformed},
+          {chunked + "-5\r\nname=\r\n0\r\n\r\n", malformed},
+          {chunked + "\r\n", malformed},
+          {chunked + "5\r\nname=and more\r\n0\r\n\r\n", malformed},
+          {chunked + "5\nname=\n0\n\n", malformed},
+          {chunked + "5\r\nname=\r\n0\r\nno field\r\n\r\n", malformed},
+          {post + "Transfer-Encoding: gzip\r\nContent-Length: 9\r\n\r\n", unknown_coding},
+          {post + "Transfer-Encoding: gzip, chunked\r\n\r\n", unknown_coding},
+          {post + "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", malformed},
+          {"GET /" + std::string(server::page_door::longest_line, 'a'), line_too_long},
+          {"GET / HTTP/1.1\r\n" + header_line_of_8_kib + "\r\n", whole},
+          {"GET / HTTP/1.1\r\nY" + header_line_of_8_kib + "\r\n", head_too_large},
+          {"GET / HTTP/1.1\r\n" + std::string(20'000, 'a'), head_too_large},
+          {"GET / HTTP/1.1\r\n" + header_line_of_8_kib + header_line_of_8_kib + "\r\n", head_too_large}}) {
         std::string text = each.text;
         bool go_ahead_asked = false;
-        EXPECT_EQ(server::arrival_of(text, 1024, go_ahead_asked), each.is) << each.text;
-        EXPECT_EQ(go_ahead_asked, each.go_ahead_asked) << each.text;
+        EXPECT_EQ(server::arrival_of(text, 1024, go_ahead_asked), each.is) << each.text.substr(0, 200);
+        EXPECT_EQ(go_ahead_asked, each.go_ahead_asked) << each.text.substr(0, 200);
         EXPECT_EQ(text.find("Expect"), std::string::npos);
     }
+}
+
+/// The web library is given chunks put together, whichever way they are cut on their way.
+TEST(registration, chunks_are_put_together_however_they_come) {
+    const std::string chunked =
+        "POST / HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: Chunked\r\nContent-Length: 3\r\nAccept: */*\r\n\r\n"
+        "5;part=\"one\"\r\nname=\r\nA\r\nAda&again=\r\n00\r\nChecked: yes\r\n\r\n";
+    for (std::size_t come = 0; come < chunked.size(); ++come) {
+        std::string so_far = chunked.substr(0, come);
+        bool go_ahead_asked = false;
+        ASSERT_EQ(server::arrival_of(so_far, 1024, go_ahead_asked), server::arrival::partial) << so_far;
+    }
+    std::string all = chunked;
+    bool go_ahead_asked = false;
+    ASSERT_EQ(server::arrival_of(all, 1024, go_ahead_asked), server::arrival::whole);
+    EXPECT_EQ(all, "POST / HTTP/1.1\r\nHost: a\r\nAccept: */*\r\nContent-Length: 15\r\n\r\nname=Ada&again=");
 }
 
 TEST(registration, an_endless_header_is_cut_off) {

@@ -240,6 +240,7 @@ struct plan {
 
     int matches = 1000, seconds = 60;
     bool markers = false;  ///< whether a tenth of the pairs send forged hit markers too
+    int networks = 16;     ///< that hold the registration page
     int server_threads = std::clamp(cores() / 2, 1, 8);
     int threads = std::clamp(cores() - server_threads - 1, 1, 8);
 };
@@ -332,7 +333,8 @@ bool flood_passwords(const plan& asked) {
 
 bool flood_the_page(const plan& asked) {
     const server_process server{1, asked.server_threads};
-    return flood_with_slow_visitors({server.destination(), server.folder(), [&] { return server.peak_mebibytes(); }});
+    return flood_with_slow_visitors({server.destination(), server.folder(), [&] { return server.peak_mebibytes(); }},
+                                    asked.networks);
 }
 
 }  // namespace
@@ -349,9 +351,11 @@ int main(int argc, char** argv) try {
                  "A tenth of the pairs also send forged hit markers, at the copy allowance");
     std::string flood;
     app.add_option("--flood", flood, "Instead of the matches")->check(CLI::IsMember({"passwords", "slow-visitors"}));
+    app.add_option("--networks", asked.networks, "Of the slow visitors, four from each")->check(CLI::Range(1, 4096));
     CLI11_PARSE(app, argc, argv);
 
     wire::allow_many_links();
+    std::signal(SIGPIPE, SIG_IGN);  // a visit that the server cuts off is counted, and must not end the test
     const bool passed = flood == "passwords"       ? flood_passwords(asked)
                         : flood == "slow-visitors" ? flood_the_page(asked)
                                                    : run(asked);

@@ -1,5 +1,5 @@
-// The flood of slow visitors: a crowd from a few addresses holds as many connections to the registration page as it
-// may, each sending its request a byte every second and a half, and starts again wherever it is cut off.
+// The flood of slow visitors: a crowd from many networks holds as many connections to the registration page as it may,
+// each sending its request a byte every second and a half, and starts again wherever it is cut off.
 
 #include "slow_visitors.h"
 
@@ -13,6 +13,7 @@
 #include <arpa/inet.h>
 #include <fmt/core.h>
 #include <httplib.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -25,7 +26,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using wire::clock;
 
-constexpr int crowd = 64, crowd_addresses = 16;
+constexpr int visitors_per_network = 4;  // as many as the page lets one address have
 constexpr auto byte_interval = 1500ms;
 constexpr auto flood_length = 30s, crowd_gathering = 3s, between_real_visits = 1s;
 constexpr auto longest_real_visit = 2s;  // the form and the registration together
@@ -41,9 +42,10 @@ std::uint16_t page_port(const fs::path& folder) {
     throw std::runtime_error("the server named no registration page");
 }
 
-std::string crowd_address(int number) {
-    const int address = number % crowd_addresses;
-    return fmt::format("127.0.{}.{}", address / 200, 10 + address % 200);
+/// Each address of 127.0.0.0/8 counts as a network of its own.
+std::string crowd_address(int number, int networks) {
+    const int network = number % networks;
+    return fmt::format("127.10.{}.{}", network / 250, 1 + network % 250);
 }
 std::string real_address(int number) { return fmt::format("127.1.0.{}", 1 + number); }
 
@@ -94,8 +96,9 @@ struct crowd_tally {
 
 /// Half of the crowd sends its handshake a byte at a time, and the other half shakes hands at once and then sends its
 /// request so.
-void be_slow_visitor(int number, const wire::destination& page, clock::time_point end, crowd_tally& seen) {
-    const std::string from = crowd_address(number);
+void be_slow_visitor(int number, int networks, const wire::destination& page, clock::time_point end,
+                     crowd_tally& seen) {
+    const std::string from = crowd_address(number, networks);
     const std::string request = fmt::format(
         "POST /en/register/ HTTP/1.1\r\nHost: {}:{}\r\nContent-Type: application/x-www-form-urlencoded\r\n"
         "Content-Length: 60\r\n\r\nname=slow&password=a+slow+password&again=a+slow+password&x=",
@@ -163,9 +166,20 @@ std::shared_ptr<wire::link> keep_a_game_there(wire::network& network, const wire
     return link;
 }
 
+/// Each slow visitor holds a socket, and the real visitors and the game a few more.
+void check_descriptors(int crowd) {
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < static_cast<rlim_t>(crowd + 100)) {
+        throw std::runtime_error(
+            fmt::format("{} slow visitors need more than the {} descriptors that may be open", crowd, files.rlim_cur));
+    }
+}
+
 }  // namespace
 
-bool flood_with_slow_visitors(const server_under_flood& server) {
+bool flood_with_slow_visitors(const server_under_flood& server, int networks) {
+    const int crowd = visitors_per_network * networks;
+    check_descriptors(crowd);
     wire::network network;
     const auto game = keep_a_game_there(network, server.games);
     const wire::destination page{server.games.host, page_port(server.folder), server.games.fingerprint};
@@ -174,7 +188,7 @@ bool flood_with_slow_visitors(const server_under_flood& server) {
     crowd_tally seen;
     std::vector<std::jthread> slow;
     for (int number = 0; number < crowd; ++number) {
-        slow.emplace_back([&, number] { be_slow_visitor(number, page, end, seen); });
+        slow.emplace_back([&, number] { be_slow_visitor(number, networks, page, end, seen); });
     }
 
     std::vector<real_visit> visits;
@@ -192,8 +206,9 @@ bool flood_with_slow_visitors(const server_under_flood& server) {
     if (times.empty()) throw std::runtime_error("no real visit came about");
     const auto registered = std::ranges::count_if(visits, [](const real_visit& each) { return each.registered; });
     const double memory = server.peak_mebibytes();
-    fmt::print("slow visitors  {} at a time from {} addresses, half at the handshake and half at the request,\n", crowd,
-               crowd_addresses);
+    fmt::print(
+        "slow visitors  {} at a time, {} from each of {} networks, half at the handshake and half at the request,\n",
+        crowd, visitors_per_network, networks);
     fmt::print("               a byte every {:.1f} s: {} connections, {} cut off\n",
                std::chrono::duration<double>(byte_interval).count(), seen.connections.load(), seen.cut_off.load());
     fmt::print("real visits    {} from as many other addresses, {} registered; the form and the registration took\n",

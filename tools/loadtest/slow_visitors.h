@@ -12,6 +12,7 @@ struct server_under_flood {
     std::function<double()> peak_mebibytes;
 };
 
-/// Holds the registration page with a crowd that sends its requests a byte at a time, while real visitors from other
-/// addresses register, and prints how long their visits took. Whether they all did within the time they may take.
-bool flood_with_slow_visitors(const server_under_flood&);
+/// Holds the registration page with a crowd from that many networks, four from each, that sends its requests a byte at
+/// a time, while real visitors from other addresses register, and prints how long their visits took. Whether they all
+/// did within the time they may take.
+bool flood_with_slow_visitors(const server_under_flood&, int networks);
