@@ -81,7 +81,7 @@ bool account_office::check_login(wire::login asked, std::string address, std::fu
             answer(login_result::wrong_password);
             return true;
         };
-        switch (hashing_.offer(address, guarded(compare, failed), lock_out)) {
+        switch (hashing_.offer(address, folded(asked.name), guarded(compare, failed), lock_out)) {
             case hashing_line::turn::taken: return;
             case hashing_line::turn::too_many_here: return lock_out();
             case hashing_line::turn::full: return answer(login_result::server_full);
@@ -117,7 +117,7 @@ registration account_office::add_account(const std::string& name, const std::str
     };
     // In line from the office's own thread, which answers any login that this one pushes out.
     const auto line_up = [=, this] {
-        switch (hashing_.offer(address, guarded(add, busy), busy)) {
+        switch (hashing_.offer(address, folded(name), guarded(add, busy), busy)) {
             case hashing_line::turn::taken: return;
             case hashing_line::turn::too_many_here: return settle(registration::too_many);
             case hashing_line::turn::full: return busy();
