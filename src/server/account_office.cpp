@@ -70,13 +70,16 @@ bool account_office::check_login(wire::login asked, std::string address, std::fu
             refusals_.note(address, refusal_log::refusal::lockout);
             answer(login_result::too_many_attempts);
         };
-        if (!password_attempts_.take(address)) return lock_out();
+        // Only a wrong password counts, so that a house full of players who come and go is not locked out. Those in
+        // line were let in while the allowance had one left, so as many more as the line holds may fail beyond it.
+        if (!password_attempts_.has_one(address)) return lock_out();
 
         const auto compare = [=, this] {
             if (password_matches(asked.password, *hash)) {
                 answer(login_result::logged_in);
                 return false;
             }
+            password_attempts_.owe(address);
             refusals_.note(address, refusal_log::refusal::failed_login, asked.name);
             answer(login_result::wrong_password);
             return true;

@@ -38,7 +38,7 @@ struct options {
     milliseconds page_silence = std::chrono::seconds{2}, page_visit = std::chrono::seconds{10};
     wire::rate copies{60, 1200};            ///< per connection
     wire::rate questions{20, 200};          ///< account questions, logins and searches, per connection
-    wire::rate password_attempts{0.1, 10};  ///< per address
+    wire::rate password_attempts{0.1, 10};  ///< wrong ones, per address
     hashing_line::rules hashing;
     wire::rate registrations{0.01, 10};  ///< per address
 

@@ -168,6 +168,30 @@ TEST(login, guessing_is_limited_across_connections_and_spares_guests) {
     EXPECT_EQ(try_login(server, "Guest"), logged_in);
 }
 
+/// A house or a school shares one address. Once, each right password counted against it too, and its players were
+/// locked out after ten logins.
+TEST(login, players_who_share_an_address_and_come_and_go_are_let_in_each_time) {
+    auto options = test_server::quick();
+    options.max_per_address = server::options{}.max_per_address;
+    test_server server{options};
+    std::vector<std::string> names;
+    for (int i = 0; i < options.max_per_address; ++i) {
+        server.add_account(names.emplace_back(fmt::format("Pupil {}", i + 1)), password);
+    }
+
+    const peer::address school{"127.0.4.1"};
+    for (int visit = 0; visit < 2; ++visit) {
+        std::vector<std::unique_ptr<peer>> pupils;
+        for (const std::string& name : names) {
+            peer& pupil = *pupils.emplace_back(std::make_unique<peer>(server->destination(), school));
+            pupil.say(wire::hello{});
+            EXPECT_EQ(pupil.log_in(name, password), logged_in) << name << ", visit " << visit + 1;
+        }
+        pupils.clear();
+        ASSERT_TRUE(eventually([&] { return server->connections() == 0; }));
+    }
+}
+
 TEST(login, a_flood_of_wrong_passwords_from_many_addresses_waits_behind_honest_players) {
     auto options = test_server::quick();
     options.hashing.first_wait = 5s;  // so that no guesser's second try comes before the players, however slow we are
