@@ -11,9 +11,6 @@ namespace {
 
 using wire::login_result;
 
-/// Behind the hashes of the addresses whose passwords failed, a registration's turn may be long in coming.
-constexpr std::chrono::seconds longest_registration_wait{5};
-
 /// The game's text box takes no two blanks in a row, and would send a "#" as two characters.
 bool can_be_typed_in_the_game(std::string_view password) {
     return password.size() >= account_office::shortest_password &&
@@ -127,7 +124,7 @@ registration account_office::add_account(const std::string& name, const std::str
         }
     };
     if (!offer(reading_, line_up, busy)) return registration::busy;
-    if (known.wait_for(longest_registration_wait) == std::future_status::ready) return known.get();
+    if (known.wait_for(options_.registration_wait) == std::future_status::ready) return known.get();
     if (auto waiting = progress::waiting; now->compare_exchange_strong(waiting, progress::given_up)) {
         return registration::busy;
     }

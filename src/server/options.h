@@ -36,6 +36,9 @@ struct options {
     wire::link_rules links;
     /// On the registration page: the longest pause of a visitor, and the longest visit, handshake and all.
     milliseconds page_silence = std::chrono::seconds{2}, page_visit = std::chrono::seconds{10};
+    /// Behind the hashes of the addresses whose passwords failed, a registration's turn may be long in coming; after
+    /// this the visitor hears that the server is busy.
+    milliseconds registration_wait = std::chrono::seconds{5};
     wire::rate copies{60, 1200};            ///< per connection
     wire::rate questions{20, 200};          ///< account questions, logins and searches, per connection
     wire::rate password_attempts{0.1, 10};  ///< wrong ones, per address

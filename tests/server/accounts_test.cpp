@@ -18,8 +18,9 @@ using testing::Not;
 
 const std::string password = "correct horse";
 
-wire::login_result try_login(test_server& server, const std::string& name, const std::string& given = "") {
-    peer player{server->destination()};
+wire::login_result try_login(test_server& server, const std::string& name, const std::string& given = "",
+                             const peer::address& from = {}) {
+    peer player{server->destination(), from};
     player.say(wire::hello{});
     return player.log_in(name, given);
 }
@@ -373,10 +374,12 @@ TEST(registration, slow_visitors_keep_nobody_else_out) {
 }
 
 /// A registration holds a thread of the page until its hash is done, and those of addresses whose passwords failed
-/// come last: once, a few of them kept the form itself from everybody.
+/// come last: once, a few of them kept the form itself from everybody. Their turns come after they were told that the
+/// server is busy.
 TEST(registration, those_who_wait_for_their_hash_keep_nobody_from_the_form) {
     auto options = test_server::quick();
-    options.hashing.first_wait = 60s;
+    options.hashing.first_wait = 3s;
+    options.registration_wait = 1s;
     test_server server{options};
     server.add_account("Ada", password);
     const std::array guessers{"127.0.3.1", "127.0.3.2"};
@@ -399,12 +402,22 @@ TEST(registration, those_who_wait_for_their_hash_keep_nobody_from_the_form) {
     EXPECT_EQ(form->status, 200);
     EXPECT_LT(wire::clock::now() - asked, 2s);
     for (auto& each : held) EXPECT_EQ(each.get(), 503) << "told that the server is busy";
-    EXPECT_FALSE(server::records{server.folder()}.password_hash("Held 0")) << "and not registered behind his back";
+
+    // A login from there goes after their turns, once the line of that address has room again.
+    for (const char* from : guessers) {
+        EXPECT_TRUE(eventually([&] { return try_login(server, "Ada", password, peer::address{from}) == logged_in; }))
+            << from;
+    }
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_FALSE(server::records{server.folder()}.password_hash(fmt::format("Held {}", i)))
+            << "and not registered behind his back";
+    }
 }
 
 TEST(registration, one_who_goes_while_his_answer_is_made_still_holds_his_place_until_it_comes) {
     auto options = test_server::quick();
     options.hashing.first_wait = 60s;
+    options.registration_wait = 2s;
     test_server server{options};
     server.add_account("Ada", password);
     const char* from = "127.0.3.1";
