@@ -301,10 +301,11 @@ bool run(const plan& asked) {
            slow <= latency_limit && memory < memory_limit;
 }
 
-bool flood_passwords(const plan& asked) {
-    const server_process server{4000, asked.server_threads};  // as many players as a server takes by itself
+bool flood_passwords(const plan& asked, const loadtest::guessers& guessing) {
+    // As many players as a server takes by itself, or as many as the guessers need.
+    const server_process server{std::max(4000, guessing.connections()), asked.server_threads};
     const wire::destination games = server.destination();
-    return loadtest::flood_passwords(games, server.registration_page(), asked.threads,
+    return loadtest::flood_passwords(games, server.registration_page(), asked.threads, guessing,
                                      [&] { return server.peak_mebibytes(); });
 }
 
@@ -320,15 +321,20 @@ int main(int argc, char** argv) try {
     CLI::App app{"Plays many matches at once against a server of its own."};
     app.option_defaults()->always_capture_default();
     app.add_option("--matches", asked.matches)->check(CLI::Range(1, 10'000));
-    app.add_option("--seconds", asked.seconds)->check(CLI::Range(1, 3000));
+    const auto* length =
+        app.add_option("--seconds", asked.seconds, "Of the matches, or of the password flood's guessing")
+            ->check(CLI::Range(1, 3000));
     app.add_option("--server-threads", asked.server_threads)->check(CLI::Range(1, 64));
     app.add_option("--threads", asked.threads, "For the players")->check(CLI::Range(1, 64));
     std::string flood;
     app.add_option("--flood", flood, "Instead of the matches")->check(CLI::IsMember({"passwords", "slow-visitors"}));
+    loadtest::guessers guessing;
+    app.add_option("--networks", guessing.networks, "Of the password flood's guessers")->check(CLI::Range(1, 64'000));
     CLI11_PARSE(app, argc, argv);
+    if (length->count() > 0) guessing.seconds = asked.seconds;  // without, each guesser guesses once, all at once
 
     wire::allow_many_links();
-    const bool passed = flood == "passwords"       ? flood_passwords(asked)
+    const bool passed = flood == "passwords"       ? flood_passwords(asked, guessing)
                         : flood == "slow-visitors" ? flood_the_page(asked)
                                                    : run(asked);
     fmt::print("{}\n", passed ? "passed" : "FAILED");
