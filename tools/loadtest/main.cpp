@@ -322,7 +322,8 @@ int main(int argc, char** argv) try {
     app.option_defaults()->always_capture_default();
     app.add_option("--matches", asked.matches)->check(CLI::Range(1, 10'000));
     const auto* length =
-        app.add_option("--seconds", asked.seconds, "Of the matches, or of the password flood's guessing")
+        app.add_option("--seconds", asked.seconds,
+                       "Of the matches; of the password flood's guessing, which without it is one guess each, at once")
             ->check(CLI::Range(1, 3000));
     app.add_option("--server-threads", asked.server_threads)->check(CLI::Range(1, 64));
     app.add_option("--threads", asked.threads, "For the players")->check(CLI::Range(1, 64));
