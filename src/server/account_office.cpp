@@ -11,9 +11,6 @@ namespace {
 
 using wire::login_result;
 
-/// Behind the hashes of the addresses whose passwords failed, a registration's turn may be long in coming.
-constexpr std::chrono::seconds longest_registration_wait{5};
-
 /// The game's text box takes no two blanks in a row, and would send a "#" as two characters.
 bool can_be_typed_in_the_game(std::string_view password) {
     return password.size() >= account_office::shortest_password &&
@@ -70,18 +67,21 @@ bool account_office::check_login(wire::login asked, std::string address, std::fu
             refusals_.note(address, refusal_log::refusal::lockout);
             answer(login_result::too_many_attempts);
         };
-        if (!password_attempts_.take(address)) return lock_out();
+        // Only a wrong password counts, so that a house full of players who come and go is not locked out. Those in
+        // line were let in while the allowance had one left, so as many more as the line holds may fail beyond it.
+        if (!password_attempts_.has_one(address)) return lock_out();
 
         const auto compare = [=, this] {
             if (password_matches(asked.password, *hash)) {
                 answer(login_result::logged_in);
                 return false;
             }
+            password_attempts_.owe(address);
             refusals_.note(address, refusal_log::refusal::failed_login, asked.name);
             answer(login_result::wrong_password);
             return true;
         };
-        switch (hashing_.offer(address, guarded(compare, failed), lock_out)) {
+        switch (hashing_.offer(address, folded(asked.name), guarded(compare, failed), lock_out)) {
             case hashing_line::turn::taken: return;
             case hashing_line::turn::too_many_here: return lock_out();
             case hashing_line::turn::full: return answer(login_result::server_full);
@@ -117,14 +117,14 @@ registration account_office::add_account(const std::string& name, const std::str
     };
     // In line from the office's own thread, which answers any login that this one pushes out.
     const auto line_up = [=, this] {
-        switch (hashing_.offer(address, guarded(add, busy), busy)) {
+        switch (hashing_.offer(address, folded(name), guarded(add, busy), busy)) {
             case hashing_line::turn::taken: return;
             case hashing_line::turn::too_many_here: return settle(registration::too_many);
             case hashing_line::turn::full: return busy();
         }
     };
     if (!offer(reading_, line_up, busy)) return registration::busy;
-    if (known.wait_for(longest_registration_wait) == std::future_status::ready) return known.get();
+    if (known.wait_for(options_.registration_wait) == std::future_status::ready) return known.get();
     if (auto waiting = progress::waiting; now->compare_exchange_strong(waiting, progress::given_up)) {
         return registration::busy;
     }

@@ -19,6 +19,25 @@ public:
     explicit address_allowances(wire::rate limit) : limit_(limit) {}
 
     bool take(const std::string& address) {
+        return with(address, [](wire::allowance& its, wire::clock::time_point now) { return its.take(now); });
+    }
+    bool has_one(const std::string& address) {
+        return with(address, [](wire::allowance& its, wire::clock::time_point now) { return its.has_one(now); });
+    }
+    /// See `wire::allowance::owe`.
+    void owe(const std::string& address) {
+        with(address, [](wire::allowance& its, wire::clock::time_point now) {
+            its.owe(now);
+            return true;
+        });
+    }
+
+private:
+    static constexpr std::size_t most_addresses = 20'000;
+
+    /// False, without calling it, when too many other networks have used theirs.
+    template <class Use>
+    bool with(const std::string& address, Use use) {
         const std::string network = network_of(address);
         const auto now = wire::clock::now();
         const std::lock_guard lock{mutex_};
@@ -28,11 +47,8 @@ public:
             }
             if (allowances_.size() >= most_addresses) return false;
         }
-        return allowances_.try_emplace(network, limit_).first->second.take(now);
+        return use(allowances_.try_emplace(network, limit_).first->second, now);
     }
-
-private:
-    static constexpr std::size_t most_addresses = 20'000;
 
     const wire::rate limit_;
     std::mutex mutex_;

@@ -10,7 +10,8 @@ hashing_line::hashing_line(const rules& chosen) : rules_(chosen) {
     for (int i = 0; i < rules_.threads; ++i) threads_.emplace_back([this](std::stop_token stop) { work(stop); });
 }
 
-hashing_line::turn hashing_line::offer(const std::string& address, job run, std::function<void()> pushed_out) {
+hashing_line::turn hashing_line::offer(const std::string& address, const std::string& account_name, job run,
+                                       std::function<void()> pushed_out) {
     std::string network = network_of(address);
     std::function<void()> pushed_out_instead;
     {
@@ -27,7 +28,11 @@ hashing_line::turn hashing_line::offer(const std::string& address, job run, std:
         }
         network_line& line = lines_[std::move(network)];
         if (line.jobs.empty() && !line.hashing) line.last_turn = ++turns_;  // after all that already wait
-        line.jobs.push_back({std::move(run), std::move(pushed_out)});
+        const auto [found, is_new] = accounts_.try_emplace(account_name);
+        account& of = *found;
+        if (is_new) of.second.last_turn = ++turns_;  // likewise
+        ++of.second.jobs;
+        line.jobs.push_back({&of, std::move(run), std::move(pushed_out)});
         ++waiting_;
         ++changes_;
     }
@@ -58,12 +63,14 @@ void hashing_line::work(std::stop_token stop) {
         line.jobs.pop_front();
         --waiting_;
         line.hashing = true;
-        line.last_turn = ++turns_;
+        line.last_turn = taken.of->second.last_turn = ++turns_;
+        starved_went_last_ = next.starved;
         lock.unlock();
         const bool failed = taken.run();
         lock.lock();
 
         line.hashing = false;
+        done_with(*taken.of);
         if (failed) note_failure(network, clock::now());
         if (line.jobs.empty()) lines_.erase(network);
         ++changes_;
@@ -78,7 +85,7 @@ hashing_line::choice hashing_line::next_turn(clock::time_point now) {
         if (line.hashing || line.jobs.empty()) continue;
         const failures* known = failures_of(network, now);
         if (!known) {
-            if (!without_failures.line || line.last_turn < without_failures.line->last_turn) {
+            if (!without_failures.line || goes_before(line, *without_failures.line)) {
                 without_failures = {&line, &network};
             }
             continue;
@@ -90,11 +97,20 @@ hashing_line::choice hashing_line::next_turn(clock::time_point now) {
             with_failures = {&line, &network, ready};
         }
     }
-    // Clean networks go first, but never keep one with failures waiting longer than its longest wait beyond its own.
-    const bool starved = with_failures.line && now - with_failures.ready >= rules_.longest_wait;
-    if (without_failures.line && !starved) return without_failures;
+    // Clean networks go first. One with failures that has waited its longest wait beyond its own goes before them, but
+    // only every other turn, so that a flood that is always starved still leaves them half of the hashes.
+    with_failures.starved = with_failures.line && now - with_failures.ready >= rules_.longest_wait;
+    if (without_failures.line && !(with_failures.starved && !starved_went_last_)) return without_failures;
     if (with_failures.line) return with_failures;
     return {.ready = soonest};
+}
+
+// Between accounts first, so that a crowd of fresh networks that guess one account takes one turn in each round.
+bool hashing_line::goes_before(const network_line& one, const network_line& other) {
+    const auto turns = [](const network_line& line) {
+        return std::pair{line.jobs.front().of->second.last_turn, line.last_turn};
+    };
+    return turns(one) < turns(other);
 }
 
 std::function<void()> hashing_line::make_room(clock::time_point now) {
@@ -111,10 +127,15 @@ std::function<void()> hashing_line::make_room(clock::time_point now) {
     }
     if (!most_failed) return {};
     std::function<void()> pushed_out = std::move(most_failed->jobs.back().pushed_out);
+    done_with(*most_failed->jobs.back().of);
     most_failed->jobs.pop_back();
     --waiting_;
     if (most_failed->jobs.empty() && !most_failed->hashing) lines_.erase(*network);
     return pushed_out;
+}
+
+void hashing_line::done_with(account& of) {
+    if (--of.second.jobs == 0) accounts_.erase(accounts_.find(of.first));
 }
 
 const hashing_line::failures* hashing_line::failures_of(const std::string& network, clock::time_point now) const {

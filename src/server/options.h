@@ -38,9 +38,12 @@ struct options {
     milliseconds page_silence = std::chrono::seconds{2}, page_visit = std::chrono::seconds{10};
     /// Its visits at once, and the whole requests that may wait for one of its answering threads.
     int page_visits = 1024, page_line = 1024;
+    /// Behind the hashes of the addresses whose passwords failed, a registration's turn may be long in coming; after
+    /// this the visitor hears that the server is busy.
+    milliseconds registration_wait = std::chrono::seconds{5};
     wire::rate copies{60, 1200};            ///< per connection
     wire::rate questions{20, 200};          ///< account questions, logins and searches, per connection
-    wire::rate password_attempts{0.1, 10};  ///< per address
+    wire::rate password_attempts{0.1, 10};  ///< wrong ones, per address
     hashing_line::rules hashing;
     wire::rate registrations{0.01, 10};  ///< per address
 

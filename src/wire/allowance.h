@@ -25,6 +25,18 @@ public:
         return true;
     }
 
+    bool has_one(clock::time_point now) {
+        refill(now);
+        return left_ >= 1;
+    }
+
+    /// Uses one up even when there is none, to be paid back before the next comes: for what is known only after it
+    /// was let in.
+    void owe(clock::time_point now) {
+        refill(now);
+        left_ -= 1;
+    }
+
     bool is_full(clock::time_point now) {
         refill(now);
         return left_ >= limit_.burst;

@@ -18,8 +18,9 @@ using testing::Not;
 
 const std::string password = "correct horse";
 
-wire::login_result try_login(test_server& server, const std::string& name, const std::string& given = "") {
-    peer player{server->destination()};
+wire::login_result try_login(test_server& server, const std::string& name, const std::string& given = "",
+                             const peer::address& from = {}) {
+    peer player{server->destination(), from};
     player.say(wire::hello{});
     return player.log_in(name, given);
 }
@@ -166,6 +167,30 @@ TEST(login, guessing_is_limited_across_connections_and_spares_guests) {
     EXPECT_EQ(try_login(server, "Ada", "two"), wrong_password);
     EXPECT_EQ(try_login(server, "Ada", password), too_many_attempts);
     EXPECT_EQ(try_login(server, "Guest"), logged_in);
+}
+
+/// A house or a school shares one address. Once, each right password counted against it too, and its players were
+/// locked out after ten logins.
+TEST(login, players_who_share_an_address_and_come_and_go_are_let_in_each_time) {
+    auto options = test_server::quick();
+    options.max_per_address = server::options{}.max_per_address;
+    test_server server{options};
+    std::vector<std::string> names;
+    for (int i = 0; i < options.max_per_address; ++i) {
+        server.add_account(names.emplace_back(fmt::format("Pupil {}", i + 1)), password);
+    }
+
+    const peer::address school{"127.0.4.1"};
+    for (int visit = 0; visit < 2; ++visit) {
+        std::vector<std::unique_ptr<peer>> pupils;
+        for (const std::string& name : names) {
+            peer& pupil = *pupils.emplace_back(std::make_unique<peer>(server->destination(), school));
+            pupil.say(wire::hello{});
+            EXPECT_EQ(pupil.log_in(name, password), logged_in) << name << ", visit " << visit + 1;
+        }
+        pupils.clear();
+        ASSERT_TRUE(eventually([&] { return server->connections() == 0; }));
+    }
 }
 
 TEST(login, a_flood_of_wrong_passwords_from_many_addresses_waits_behind_honest_players) {
@@ -349,10 +374,12 @@ TEST(registration, slow_visitors_keep_nobody_else_out) {
 }
 
 /// A registration holds a thread of the page until its hash is done, and those of addresses whose passwords failed
-/// come last: once, a few of them kept the form itself from everybody.
+/// come last: once, a few of them kept the form itself from everybody. Their turns come after they were told that the
+/// server is busy.
 TEST(registration, those_who_wait_for_their_hash_keep_nobody_from_the_form) {
     auto options = test_server::quick();
-    options.hashing.first_wait = 60s;
+    options.hashing.first_wait = 3s;
+    options.registration_wait = 1s;
     test_server server{options};
     server.add_account("Ada", password);
     const std::array guessers{"127.0.3.1", "127.0.3.2"};
@@ -375,12 +402,22 @@ TEST(registration, those_who_wait_for_their_hash_keep_nobody_from_the_form) {
     EXPECT_EQ(form->status, 200);
     EXPECT_LT(wire::clock::now() - asked, 2s);
     for (auto& each : held) EXPECT_EQ(each.get(), 503) << "told that the server is busy";
-    EXPECT_FALSE(server::records{server.folder()}.password_hash("Held 0")) << "and not registered behind his back";
+
+    // A login from there goes after their turns, once the line of that address has room again.
+    for (const char* from : guessers) {
+        EXPECT_TRUE(eventually([&] { return try_login(server, "Ada", password, peer::address{from}) == logged_in; }))
+            << from;
+    }
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_FALSE(server::records{server.folder()}.password_hash(fmt::format("Held {}", i)))
+            << "and not registered behind his back";
+    }
 }
 
 TEST(registration, one_who_goes_while_his_answer_is_made_still_holds_his_place_until_it_comes) {
     auto options = test_server::quick();
     options.hashing.first_wait = 60s;
+    options.registration_wait = 2s;
     test_server server{options};
     server.add_account("Ada", password);
     const char* from = "127.0.3.1";

@@ -31,8 +31,14 @@ struct line_under_test {
 
     turn offer(
         const std::string& network, bool fails = false, std::function<void()> pushed_out = [] {}) {
+        return offer_for("ada", network, fails, std::move(pushed_out));
+    }
+
+    turn offer_for(
+        const std::string& account, const std::string& network, bool fails = false,
+        std::function<void()> pushed_out = [] {}) {
         return line.offer(
-            network,
+            network, account,
             [this, network, fails] {
                 note(network);
                 return fails;
@@ -44,7 +50,7 @@ struct line_under_test {
     void hold() {
         std::promise<void> started;
         line.offer(
-            "192.0.2.99",
+            "192.0.2.99", "held",
             [&] {
                 note("192.0.2.99");
                 started.set_value();
@@ -102,7 +108,7 @@ TEST(hashing, keeps_a_network_with_failures_waiting_no_longer_than_its_longest_w
     std::atomic<int> newcomers = 0, gone = 0;
     std::function<void()> come = [&] {
         test.line.offer(
-            fmt::format("198.51.100.{}", ++newcomers % 200),
+            fmt::format("198.51.100.{}", ++newcomers % 200), "ada",
             [&] {
                 std::this_thread::sleep_for(2ms);
                 if (crowd) come();
@@ -121,6 +127,46 @@ TEST(hashing, keeps_a_network_with_failures_waiting_no_longer_than_its_longest_w
     EXPECT_TRUE(eventually([&] { return gone == newcomers; }));  // before what they use goes
     ASSERT_EQ(test.count(), 2U);
     EXPECT_LT(test.runs[1].start - offered, 1s);
+}
+
+/// Once every guesser has waited its longest wait, and a flood is larger than the line can hash, they always have,
+/// and once took every turn while a player waited until the flood stopped.
+TEST(hashing, starved_networks_with_failures_take_every_other_turn_while_clean_ones_wait) {
+    line_under_test test{{.threads = 1, .first_wait = 10ms, .longest_wait = 10ms}};
+    constexpr int guessers = 16, clean = 40;
+    const auto guesser = [](int i) { return fmt::format("203.0.113.{}", i + 1); };
+    for (int i = 0; i < guessers; ++i) ASSERT_EQ(test.offer(guesser(i), true), turn::taken);
+    ASSERT_TRUE(eventually([&] { return test.count() == guessers; }));
+    test.hold();
+    for (int i = 0; i < guessers; ++i) {
+        for (int again = 0; again < 3; ++again) ASSERT_EQ(test.offer(guesser(i), true), turn::taken);
+    }
+    for (int i = 0; i < clean; ++i) ASSERT_EQ(test.offer(fmt::format("198.51.100.{}", i + 1)), turn::taken);
+    std::this_thread::sleep_for(30ms);  // so that every guesser has waited its longest wait beyond its own
+    test.go.count_down();
+
+    ASSERT_TRUE(eventually([&] { return test.count() == guessers * 4 + 1 + clean; }));
+    const auto order = test.order();
+    int guesses = 0, cleans = 0;
+    for (auto each = order.begin() + guessers + 1; cleans < clean; ++each) {
+        (each->starts_with("203.") ? guesses : cleans) += 1;
+        ASSERT_LE(guesses, cleans + 1) << "after " << guesses + cleans << " turns";
+    }
+    EXPECT_GE(guesses, guessers) << "each starved one had a turn while the clean ones waited";
+}
+
+TEST(hashing, guesses_for_one_account_from_many_fresh_networks_keep_another_account_waiting_one_turn_at_most) {
+    line_under_test test{{.threads = 1}};
+    test.hold();
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(test.offer_for("victim", fmt::format("198.51.100.{}", i + 1)), turn::taken);
+    ASSERT_EQ(test.offer_for("ada", "192.0.2.1"), turn::taken);
+    ASSERT_EQ(test.offer_for("bob", "192.0.2.2"), turn::taken);
+    test.go.count_down();
+
+    ASSERT_TRUE(eventually([&] { return test.count() == 23; }));
+    const auto order = test.order();
+    EXPECT_THAT(std::vector(order.begin() + 1, order.begin() + 6),
+                ElementsAre("198.51.100.1", "192.0.2.1", "192.0.2.2", "198.51.100.2", "198.51.100.3"));
 }
 
 TEST(hashing, a_full_line_makes_room_for_a_network_without_failures_by_pushing_out_the_worst) {

@@ -105,5 +105,14 @@ TEST(allowance, refills_at_its_rate_up_to_its_burst) {
     EXPECT_EQ(taken_at(1h), 3);
 }
 
+TEST(allowance, what_is_owed_is_paid_back_before_the_next_comes) {
+    allowance limit{{.per_second = 1, .burst = 2}};
+    const clock::time_point start{};
+    ASSERT_TRUE(limit.has_one(start));
+    for (int i = 0; i < 4; ++i) limit.owe(start);  // all let in at once, and found wanting afterwards
+    EXPECT_FALSE(limit.has_one(start + 2s));
+    EXPECT_TRUE(limit.has_one(start + 3s));
+}
+
 }  // namespace
 }  // namespace wire

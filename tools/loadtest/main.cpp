@@ -240,7 +240,7 @@ struct plan {
 
     int matches = 1000, seconds = 60;
     bool markers = false;  ///< whether a tenth of the pairs send forged hit markers too
-    int networks = 16;     ///< that hold the registration page
+    int networks = 0;      ///< of a flood; 0 for its own number
     int server_threads = std::clamp(cores() / 2, 1, 8);
     int threads = std::clamp(cores() - server_threads - 1, 1, 8);
 };
@@ -324,17 +324,18 @@ bool run(const plan& asked) {
            slow <= latency_limit && memory < memory_limit;
 }
 
-bool flood_passwords(const plan& asked) {
-    const server_process server{4000, asked.server_threads};  // as many players as a server takes by itself
+bool flood_passwords(const plan& asked, const loadtest::guessers& guessing) {
+    // As many players as a server takes by itself, or as many as the guessers need.
+    const server_process server{std::max(4000, guessing.connections()), asked.server_threads};
     const wire::destination games = server.destination();
-    return loadtest::flood_passwords(games, server.registration_page(), asked.threads,
+    return loadtest::flood_passwords(games, server.registration_page(), asked.threads, guessing,
                                      [&] { return server.peak_mebibytes(); });
 }
 
 bool flood_the_page(const plan& asked) {
     const server_process server{1, asked.server_threads};
     return flood_with_slow_visitors({server.destination(), server.folder(), [&] { return server.peak_mebibytes(); }},
-                                    asked.networks);
+                                    asked.networks > 0 ? asked.networks : 16);
 }
 
 }  // namespace
@@ -344,19 +345,27 @@ int main(int argc, char** argv) try {
     CLI::App app{"Plays many matches at once against a server of its own."};
     app.option_defaults()->always_capture_default();
     app.add_option("--matches", asked.matches)->check(CLI::Range(1, 10'000));
-    app.add_option("--seconds", asked.seconds)->check(CLI::Range(1, 3000));
+    const auto* length =
+        app.add_option("--seconds", asked.seconds,
+                       "Of the matches; of the password flood's guessing, which without it is one guess each, at once")
+            ->check(CLI::Range(1, 3000));
     app.add_option("--server-threads", asked.server_threads)->check(CLI::Range(1, 64));
     app.add_option("--threads", asked.threads, "For the players")->check(CLI::Range(1, 64));
     app.add_flag("--markers", asked.markers,
                  "A tenth of the pairs also send forged hit markers, at the copy allowance");
     std::string flood;
     app.add_option("--flood", flood, "Instead of the matches")->check(CLI::IsMember({"passwords", "slow-visitors"}));
-    app.add_option("--networks", asked.networks, "Of the slow visitors, four from each")->check(CLI::Range(1, 4096));
+    app.add_option("--networks", asked.networks,
+                   "Of a flood: of the slow visitors, four from each (16); of the password flood's guessers (100)")
+        ->check(CLI::Range(1, 64'000));
     CLI11_PARSE(app, argc, argv);
+    loadtest::guessers guessing;
+    if (length->count() > 0) guessing.seconds = asked.seconds;  // without, each guesser guesses once, all at once
+    if (asked.networks > 0) guessing.networks = asked.networks;
 
     wire::allow_many_links();
     std::signal(SIGPIPE, SIG_IGN);  // a visit that the server cuts off is counted, and must not end the test
-    const bool passed = flood == "passwords"       ? flood_passwords(asked)
+    const bool passed = flood == "passwords"       ? flood_passwords(asked, guessing)
                         : flood == "slow-visitors" ? flood_the_page(asked)
                                                    : run(asked);
     fmt::print("{}\n", passed ? "passed" : "FAILED");

@@ -22,17 +22,20 @@ using namespace std::chrono_literals;
 using wire::clock;
 using wire::login_result;
 
-constexpr int guessing_addresses = 100, guesses_each = 10, players = 9, rounds = 10;
-constexpr std::size_t guesses = guessing_addresses * guesses_each;
-constexpr auto between_rounds = 500ms;
+constexpr int guesses_each = 10, players = 9, rounds_at_once = 10;
+constexpr int most_players_by_itself = 4000;  // as a server takes by itself
+// More handshakes at once overflow the server's queue of connections that it has yet to take, so that callers wait for
+// their second try, and many run out of time.
+constexpr std::size_t most_connecting = 1000;
+constexpr std::chrono::milliseconds between_rounds = 500ms, between_guesses = 1s;
 constexpr auto players_limit = 2s;    // from a login to its answer
-constexpr auto patience = 60s;        // for the last answer to a guess
+constexpr auto patience = 60s;        // for an answer to a guess
 constexpr double memory_limit = 300;  // MiB
 
 const std::string guessed_account = "Victim", players_password = "correct horse battery";
 
-// Each side from addresses of its own.
-std::string guesser_address(int n) { return fmt::format("127.0.1.{}", n + 1); }
+// Each side from addresses of its own, and each guessing network from one of 127.16.0.0/16.
+std::string guesser_address(int n) { return fmt::format("127.16.{}.{}", n / 250, 1 + n % 250); }
 std::string player_address(int n) { return fmt::format("127.0.3.{}", n + 1); }
 std::string player_name(int n) { return fmt::format("Player {}", n + 1); }
 
@@ -45,6 +48,17 @@ std::string said(login_result result) {
         case login_result::server_full: return "server full";
         default: return fmt::format("code {}", static_cast<int>(result));
     }
+}
+
+std::string ended(wire::link_end why) {
+    switch (why) {
+        case wire::link_end::closed: return "closed";
+        case wire::link_end::unreachable: return "unreachable";
+        case wire::link_end::untrusted: return "untrusted";
+        case wire::link_end::timed_out: return "timed out";
+        case wire::link_end::overrun: return "overrun";
+    }
+    return "?";
 }
 
 /// As a new player would, on the page at https://HOST:PORT/PATH.
@@ -123,90 +137,165 @@ private:
     std::optional<answer> answer_;
 };
 
-/// The guesses go out at once, and it counts what comes back.
+/// The guessing connections, which count what comes back.
 class flood {
 public:
-    flood(wire::network& network, const wire::destination& server) : start_(clock::now()) {
-        for (int address = 0; address < guessing_addresses; ++address) {
-            for (int i = 0; i < guesses_each; ++i) {
+    flood(wire::network& network, const wire::destination& server, const guessers& shape)
+        : shape_(shape), start_(clock::now()), end_(start_ + std::chrono::seconds{shape.seconds}) {
+        std::unique_lock lock{mutex_};
+        for (int address = 0; address < shape.networks; ++address) {
+            for (int i = 0; i < shape.connections_per_network(); ++i) {
+                changed_.wait(lock, [this] { return connecting_ < most_connecting; });
+                ++connecting_;
                 guess& one = guesses_.emplace_back();
                 one.link = network.dial(server, {},
                                         {[this, &one](std::string_view bytes) { hear(one, bytes); },
-                                         [this, &one](wire::link_end) { lose(one); }},
+                                         [this, &one](wire::link_end why) { lose(one, why); }},
                                         guesser_address(address));
                 one.link->send(wire::encode_for_server(wire::hello{}));
-                one.link->send(wire::encode_for_server(wire::login{guessed_account, fmt::format("guess {}", i)}));
+                send_guess(one, clock::now());
             }
         }
+        if (keeps_guessing()) pacer_ = std::jthread{[this](std::stop_token stop) { pace(stop); }};
     }
     ~flood() {
+        pacer_ = {};
         for (guess& each : guesses_) each.link->close();
     }
 
-    bool wait() {
+    /// Once the guessing is over, waits for the last answers. Whether each came within a minute.
+    bool finish() {
+        std::this_thread::sleep_until(end_);
         std::unique_lock lock{mutex_};
-        return changed_.wait_for(lock, patience, [this] { return done_ == guesses; }) && dropped_ == 0;
+        finished_ = true;
+        due_.clear();
+        const bool all_answered = changed_.wait_for(lock, patience, [this] { return waiting_ == 0; });
+        return all_answered && dropped_ == 0 && longest_ <= patience;
     }
 
     void print() {
         const std::lock_guard lock{mutex_};
-        fmt::print("guesses    {} for one account from {} addresses, all connected after {:.2f} s, {} dropped\n",
-                   guesses, guessing_addresses, seconds(connected_), dropped_);
+        std::string dropped = std::to_string(dropped_), connected;
+        for (const auto& [why, count] : dropped_for_) {
+            dropped += fmt::format("{} {} {}", dropped == std::to_string(dropped_) ? ":" : ",", count, ended(why));
+        }
+        if (welcomed_ == connections()) {
+            connected = fmt::format("all connected after {:.2f} s", seconds(connected_));
+        } else {
+            connected = fmt::format("{} of them connected", welcomed_);
+        }
+        const int each = shape_.connections_per_network();
+        fmt::print("guesses    {} for one account from {} networks, {} connection{} each{}, {}, {} dropped\n", sent_,
+                   shape_.networks, each, each == 1 ? "" : "s",
+                   keeps_guessing() ? fmt::format(" (at most {} a second)", connections()) : "", connected, dropped);
         std::string heard;
         for (const auto& [result, count] : heard_) {
             heard += fmt::format("{}{} \"{}\"", heard.empty() ? "" : ", ", count, said(result));
         }
-        fmt::print("they heard {}, the last after {:.2f} s\n", heard, seconds(last_));
+        fmt::print("they heard {}{}; the slowest answer after {:.2f} s, the last {:.2f} s after the start\n", heard,
+                   waiting_ ? fmt::format(", and {} nothing", waiting_) : "", seconds(longest_), seconds(last_));
     }
 
 private:
     struct guess {
         std::shared_ptr<wire::link> link;
-        bool welcomed = false, answered = false, ended = false;
+        clock::time_point sent;
+        bool welcomed = false, waiting = false, ended = false;
     };
+
+    bool keeps_guessing() const { return shape_.seconds > 0; }
+    std::size_t connections() const {
+        return static_cast<std::size_t>(shape_.networks) * static_cast<std::size_t>(shape_.connections_per_network());
+    }
+
+    /// With the mutex held.
+    void send_guess(guess& one, clock::time_point now) {
+        one.sent = now;
+        one.waiting = true;
+        ++waiting_;
+        one.link->send(wire::encode_for_server(wire::login{guessed_account, fmt::format("guess {}", ++sent_)}));
+    }
+
+    /// Each guesses again once answered, but no sooner than a second after its last.
+    void pace(std::stop_token stop) {
+        std::unique_lock lock{mutex_};
+        while (!stop.stop_requested()) {
+            const auto sooner = [this, seen = due_.empty() ? clock::time_point::max() : due_.begin()->first] {
+                return !due_.empty() && due_.begin()->first < seen;
+            };
+            if (due_.empty()) {
+                changed_.wait(lock, stop, sooner);
+            } else if (const auto next = due_.begin()->first; clock::now() < next) {
+                changed_.wait_until(lock, stop, next, sooner);
+            } else {
+                guess& one = *due_.begin()->second;
+                due_.erase(due_.begin());
+                if (!one.ended) send_guess(one, clock::now());
+            }
+        }
+    }
 
     void hear(guess& one, std::string_view bytes) {
         const auto message = wire::decode_from_server(bytes);
         const std::lock_guard lock{mutex_};
-        const auto now = clock::now() - start_;
-        if (message && std::holds_alternative<wire::welcome>(*message) && !std::exchange(one.welcomed, true) &&
-            ++welcomed_ == guesses) {
-            connected_ = now;
+        const auto now = clock::now();
+        changed_.notify_all();
+        if (message && std::holds_alternative<wire::welcome>(*message) && !std::exchange(one.welcomed, true)) {
+            --connecting_;
+            if (++welcomed_ == connections()) connected_ = now - start_;
         }
         const auto* login = message ? std::get_if<wire::login_answer>(&*message) : nullptr;
-        if (!login || std::exchange(one.answered, true)) return;
+        if (!login || !std::exchange(one.waiting, false)) return;
+        --waiting_;
         ++heard_[login->result];
-        last_ = now;
-        ++done_;
-        changed_.notify_all();
+        longest_ = std::max(longest_, now - one.sent);
+        last_ = now - start_;
+        if (const auto next = std::max(now, one.sent + between_guesses);
+            keeps_guessing() && !finished_ && next < end_) {
+            due_.emplace(next, &one);
+        }
     }
 
-    void lose(guess& one) {
+    void lose(guess& one, wire::link_end why) {
         const std::lock_guard lock{mutex_};
-        if (one.answered || std::exchange(one.ended, true)) return;
+        if (std::exchange(one.ended, true)) return;
         ++dropped_;
-        ++done_;
+        ++dropped_for_[why];
+        if (!one.welcomed) --connecting_;
+        if (std::exchange(one.waiting, false)) --waiting_;
         changed_.notify_all();
     }
 
-    const clock::time_point start_;
-    std::deque<guess> guesses_;
+    const guessers shape_;
+    const clock::time_point start_, end_;
     std::mutex mutex_;
-    std::condition_variable changed_;
-    std::size_t welcomed_ = 0, done_ = 0, dropped_ = 0;
+    std::condition_variable_any changed_;
+    std::deque<guess> guesses_;
+    std::multimap<clock::time_point, guess*> due_;
+    bool finished_ = false;
+    std::size_t connecting_ = 0, sent_ = 0, waiting_ = 0, welcomed_ = 0, dropped_ = 0;
     std::map<login_result, int> heard_;
-    clock::duration connected_{}, last_{};
+    std::map<wire::link_end, int> dropped_for_;
+    clock::duration connected_{}, longest_{}, last_{};
+    std::jthread pacer_;  // last, so that it stops first
 };
 
 }  // namespace
 
-bool flood_passwords(const wire::destination& games, const std::string& registration_page, int threads,
+int guessers::connections_per_network() const {
+    return std::clamp((most_players_by_itself - players) / networks, 1, guesses_each);
+}
+
+int guessers::connections() const { return networks * connections_per_network() + players; }
+
+bool flood_passwords(const wire::destination& games, const std::string& registration_page, int threads, guessers shape,
                      const std::function<double()>& server_mebibytes) {
     register_account(registration_page, guessed_account, "127.0.2.1");
     for (int i = 0; i < players; ++i) register_account(registration_page, player_name(i), player_address(i));
 
     wire::network network{threads};
     const auto start = clock::now() + 1s;  // once the players of the first round are connected
+    const int rounds = shape.seconds > 0 ? shape.seconds * static_cast<int>(1s / between_rounds) : rounds_at_once;
     std::mutex mutex;
     std::vector<visit::answer> answers;
     int unanswered = 0;
@@ -226,8 +315,8 @@ bool flood_passwords(const wire::destination& games, const std::string& registra
     }
 
     std::this_thread::sleep_until(start);
-    flood guessing{network, games};
-    const bool all_answered = guessing.wait();
+    flood guessing{network, games, shape};
+    const bool all_answered = guessing.finish();
     logging_in.clear();
     guessing.print();
 
@@ -235,10 +324,16 @@ bool flood_passwords(const wire::destination& games, const std::string& registra
     const auto right = std::ranges::count(answers, login_result::logged_in, &visit::answer::result);
     const clock::duration slowest = answers.empty() ? clock::duration{} : answers.back().took,
                           half = answers.empty() ? clock::duration{} : answers[answers.size() / 2].took;
+    std::map<login_result, int> refused;
+    for (const visit::answer& each : answers) {
+        if (each.result != login_result::logged_in) ++refused[each.result];
+    }
+    std::string heard;
+    for (const auto& [result, count] : refused) heard += fmt::format(", {} \"{}\"", count, said(result));
     fmt::print(
-        "players    {} logins from {} addresses: {} right, {} unanswered, the slowest answer after {:.3f} s "
+        "players    {} logins from {} addresses: {} right{}, {} unanswered, the slowest answer after {:.3f} s "
         "(half within {:.3f} s)\n",
-        players * rounds, players, right, unanswered, seconds(slowest), seconds(half));
+        players * rounds, players, right, heard, unanswered, seconds(slowest), seconds(half));
     const double memory = server_mebibytes();
     fmt::print("server     {:.0f} MiB at most\n", memory);
 
