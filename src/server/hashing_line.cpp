@@ -17,13 +17,13 @@ hashing_line::turn hashing_line::offer(const std::string& address, const std::st
     {
         const std::lock_guard lock{mutex_};
         const auto now = clock::now();
-        if (const auto here = lines_.find(network); here != lines_.end()) {
-            const network_line& line = here->second;
-            if (line.jobs.size() + (line.hashing ? 1 : 0) >= rules_.most_per_network) return turn::too_many_here;
-        }
+        const failures* known = failures_of(network, now);
+        const auto here = lines_.find(network);
+        const std::size_t ahead = here == lines_.end() ? 0 : here->second.jobs.size() + (here->second.hashing ? 1 : 0);
+        if (ahead >= rules_.most_per_network || (known && !comes_soon(*known, ahead))) return turn::too_many_here;
         if (waiting_ >= rules_.most_waiting) {
-            if (failures_of(network, now)) return turn::too_many_here;
-            pushed_out_instead = make_room(now);
+            if (known) return turn::too_many_here;
+            pushed_out_instead = make_room(now, account_name);
             if (!pushed_out_instead) return turn::full;
         }
         network_line& line = lines_[std::move(network)];
@@ -113,24 +113,38 @@ bool hashing_line::goes_before(const network_line& one, const network_line& othe
     return turns(one) < turns(other);
 }
 
-std::function<void()> hashing_line::make_room(clock::time_point now) {
-    network_line* most_failed = nullptr;
+std::function<void()> hashing_line::make_room(clock::time_point now, const std::string& newcomer) {
+    network_line* chosen = nullptr;
     const std::string* network = nullptr;
     int most = 0;
     for (auto& [each, line] : lines_) {
         const failures* known = failures_of(each, now);
         if (known && !line.jobs.empty() && known->count > most) {
-            most_failed = &line;
+            chosen = &line;
             network = &each;
             most = known->count;
         }
     }
-    if (!most_failed) return {};
-    std::function<void()> pushed_out = std::move(most_failed->jobs.back().pushed_out);
-    done_with(*most_failed->jobs.back().of);
-    most_failed->jobs.pop_back();
+    // A line full of first guesses, which nothing has marked yet, makes way for another account: the one that waits
+    // for the most gives up the job that would come last.
+    std::pair<std::size_t, std::uint64_t> latest{};  // the account's jobs, and the network's turn
+    for (auto& [each, line] : lines_) {
+        if (most > 0) break;
+        if (line.jobs.empty()) continue;
+        const account& of = *line.jobs.back().of;
+        if (const std::pair turns{of.second.jobs, line.last_turn};
+            of.first != newcomer && of.second.jobs > 1 && turns > latest) {
+            chosen = &line;
+            network = &each;
+            latest = turns;
+        }
+    }
+    if (!chosen) return {};
+    std::function<void()> pushed_out = std::move(chosen->jobs.back().pushed_out);
+    done_with(*chosen->jobs.back().of);
+    chosen->jobs.pop_back();
     --waiting_;
-    if (most_failed->jobs.empty() && !most_failed->hashing) lines_.erase(*network);
+    if (chosen->jobs.empty() && !chosen->hashing) lines_.erase(*network);
     return pushed_out;
 }
 
@@ -144,10 +158,21 @@ const hashing_line::failures* hashing_line::failures_of(const std::string& netwo
     return &found->second;
 }
 
-hashing_line::clock::time_point hashing_line::ready_at(const failures& known) const {
+std::chrono::milliseconds hashing_line::wait_after(int failures) const {
     auto wait = rules_.first_wait;
-    for (int i = 1; i < known.count && wait < rules_.longest_wait; ++i) wait *= 2;
-    return known.last + std::min(wait, rules_.longest_wait);
+    for (int i = 1; i < failures && wait < rules_.longest_wait; ++i) wait *= 2;
+    return std::min(wait, rules_.longest_wait);
+}
+
+hashing_line::clock::time_point hashing_line::ready_at(const failures& known) const {
+    return known.last + wait_after(known.count);
+}
+
+// Each of those ahead may fail too, and make the wait after it longer.
+bool hashing_line::comes_soon(const failures& known, std::size_t ahead) const {
+    std::chrono::milliseconds waits{0};
+    for (std::size_t i = 0; i <= ahead; ++i) waits += wait_after(known.count + static_cast<int>(i));
+    return ahead == 0 || waits <= rules_.longest_stay;
 }
 
 void hashing_line::note_failure(const std::string& network, clock::time_point now) {

@@ -34,6 +34,9 @@ public:
         /// After a network's first failure, doubling with each further one.
         std::chrono::milliseconds first_wait{250}, longest_wait{30'000};
         std::chrono::minutes failures_forgotten_after{10};
+        /// A network with failures keeps in line, beyond its first, only as many as its waits, each longer than the
+        /// last, let come to be hashed within this; the rest are refused at once rather than held for minutes.
+        std::chrono::milliseconds longest_stay{45'000};
     };
     enum class turn { taken, too_many_here, full };
     /// Answers whether the password it tried was wrong. It must not throw.
@@ -43,8 +46,9 @@ public:
     ~hashing_line() { stop(); }
 
     /// For `account`, the folded name whose password it hashes. When the line is full, a job of a network without
-    /// failures pushes out the last one of the network with the most: that one's `pushed_out` is called instead, from
-    /// within this call. It must not throw either.
+    /// failures pushes out the last one of the network with the most, or, where none has any, the last one of the
+    /// account with the most jobs, if that is another: that one's `pushed_out` is called instead, from within this
+    /// call. It must not throw either.
     turn offer(const std::string& address, const std::string& account, job, std::function<void()> pushed_out);
 
     /// Waits for the running jobs; those still in line never run.
@@ -86,10 +90,13 @@ private:
     void work(std::stop_token);
     choice next_turn(clock::time_point now);
     static bool goes_before(const network_line&, const network_line&);
-    std::function<void()> make_room(clock::time_point now);
+    std::function<void()> make_room(clock::time_point now, const std::string& newcomer);
     void done_with(account&);
     const failures* failures_of(const std::string& network, clock::time_point now) const;
+    std::chrono::milliseconds wait_after(int failures) const;
     clock::time_point ready_at(const failures&) const;
+    /// Whether a job behind that many of its network's would come to be hashed within the longest stay.
+    bool comes_soon(const failures&, std::size_t ahead) const;
     void note_failure(const std::string& network, clock::time_point now);
 
     const rules rules_;

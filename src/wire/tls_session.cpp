@@ -21,6 +21,8 @@ tls_settings common_settings() {
         throw std::runtime_error("TLS 1.3 is not available");
     }
     SSL_CTX_set_num_tickets(made.get(), 0);  // nobody resumes a connection
+    // An idle connection then holds no buffers of its own: a server with thousands costs tens of MiB less.
+    SSL_CTX_set_mode(made.get(), SSL_MODE_RELEASE_BUFFERS);
     return made;
 }
 

@@ -417,6 +417,7 @@ TEST(registration, those_who_wait_for_their_hash_keep_nobody_from_the_form) {
 TEST(registration, one_who_goes_while_his_answer_is_made_still_holds_his_place_until_it_comes) {
     auto options = test_server::quick();
     options.hashing.first_wait = 60s;
+    options.hashing.longest_stay = 10min;  // so that all of his wait in line
     options.registration_wait = 2s;
     test_server server{options};
     server.add_account("Ada", password);

@@ -169,6 +169,42 @@ TEST(hashing, guesses_for_one_account_from_many_fresh_networks_keep_another_acco
                 ElementsAre("198.51.100.1", "192.0.2.1", "192.0.2.2", "198.51.100.2", "198.51.100.3"));
 }
 
+TEST(hashing, a_network_with_failures_keeps_in_line_only_what_its_waits_let_come_soon) {
+    struct stay {
+        std::chrono::milliseconds longest;
+        int kept;
+    };
+    // After its first failure its waits are 1, 2, 4 and 4 s.
+    for (const auto& [longest, kept] : {stay{11s, 4}, {7s, 3}, {6s, 2}, {3s, 2}, {2s, 1}}) {
+        line_under_test test{{.threads = 1, .first_wait = 1s, .longest_wait = 4s, .longest_stay = longest}};
+        ASSERT_EQ(test.offer("192.0.2.1", true), turn::taken);
+        ASSERT_TRUE(eventually([&] { return test.count() == 1; }));
+        int taken = 0;
+        for (int i = 0; i < 5; ++i) taken += test.offer("192.0.2.1", true) == turn::taken;
+        EXPECT_EQ(taken, kept) << longest.count();
+    }
+}
+
+/// Nothing marks a network before its first failure, so a crowd of fresh ones once filled the line with guesses for
+/// one account and a player of another heard that the server was full.
+TEST(hashing, a_line_full_of_first_guesses_for_one_account_makes_room_for_another) {
+    line_under_test test{{.threads = 1, .most_waiting = 3}};
+    test.hold();
+    std::vector<std::string> pushed_out;
+    const auto offer = [&](const char* account, const std::string& network) {
+        return test.offer_for(account, network, false, [&pushed_out, network] { pushed_out.push_back(network); });
+    };
+    for (int i = 1; i <= 3; ++i) ASSERT_EQ(offer("victim", fmt::format("198.51.100.{}", i)), turn::taken);
+    EXPECT_EQ(offer("victim", "198.51.100.4"), turn::full);
+    EXPECT_EQ(offer("ada", "192.0.2.1"), turn::taken);
+    EXPECT_THAT(pushed_out, ElementsAre("198.51.100.3"));
+    EXPECT_EQ(offer("bob", "192.0.2.2"), turn::taken);
+    EXPECT_THAT(pushed_out, ElementsAre("198.51.100.3", "198.51.100.2"));
+    EXPECT_EQ(offer("cid", "192.0.2.3"), turn::full) << "no account waits for more than one";
+    test.go.count_down();
+    ASSERT_TRUE(eventually([&] { return test.count() == 4; }));
+}
+
 TEST(hashing, a_full_line_makes_room_for_a_network_without_failures_by_pushing_out_the_worst) {
     line_under_test test{{.threads = 1, .most_waiting = 3, .first_wait = 50ms}};
     // One failure for 192.0.2.1 and two for 192.0.2.2, one after the other.
