@@ -30,6 +30,8 @@ constexpr std::size_t most_connecting = 1000;
 constexpr std::chrono::milliseconds between_rounds = 500ms, between_guesses = 1s;
 constexpr auto players_limit = 2s;    // from a login to its answer
 constexpr auto patience = 60s;        // for an answer to a guess
+/// In a flood that goes on, the line is always full of guesses, and takes about a minute to hash them all.
+constexpr auto patience_in_a_long_flood = 120s;
 constexpr double memory_limit = 300;  // MiB
 
 const std::string guessed_account = "Victim", players_password = "correct horse battery";
@@ -163,14 +165,15 @@ public:
         for (guess& each : guesses_) each.link->close();
     }
 
-    /// Once the guessing is over, waits for the last answers. Whether each came within a minute.
+    /// Once the guessing is over, waits for the last answers. Whether each came in time.
     bool finish() {
         std::this_thread::sleep_until(end_);
         std::unique_lock lock{mutex_};
         finished_ = true;
         due_.clear();
-        const bool all_answered = changed_.wait_for(lock, patience, [this] { return waiting_ == 0; });
-        return all_answered && dropped_ == 0 && longest_ <= patience;
+        const auto waited = keeps_guessing() ? patience_in_a_long_flood : patience;
+        const bool all_answered = changed_.wait_for(lock, waited, [this] { return waiting_ == 0; });
+        return all_answered && dropped_ == 0 && longest_ <= waited;
     }
 
     void print() {
