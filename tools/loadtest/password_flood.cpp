@@ -28,8 +28,8 @@ constexpr int most_players_by_itself = 4000;  // as a server takes by itself
 // their second try, and many run out of time.
 constexpr std::size_t most_connecting = 1000;
 constexpr std::chrono::milliseconds between_rounds = 500ms, between_guesses = 1s;
-constexpr auto players_limit = 2s;    // from a login to its answer
-constexpr auto patience = 60s;        // for an answer to a guess
+constexpr auto players_limit = 2s;  // from a login to its answer
+constexpr auto patience = 60s;      // for an answer to a guess
 /// In a flood that goes on, the line is always full of guesses, and takes about a minute to hash them all.
 constexpr auto patience_in_a_long_flood = 120s;
 constexpr double memory_limit = 300;  // MiB
