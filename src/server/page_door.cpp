@@ -149,6 +149,16 @@ std::optional<arrival> overlong_line(std::string_view head) {
     return std::nullopt;
 }
 
+/// Whether a CR or an LF stands alone in the head. The web library takes a header line that follows a lone LF as one
+/// of its own, where the door reads it as part of the line before: a coding or a length so hidden would have the two
+/// read the body differently.
+bool has_a_lone_line_break(std::string_view head) {
+    for (std::size_t at = head.find_first_of("\r\n"); at != head.npos; at = head.find_first_of("\r\n", at + 2)) {
+        if (head[at] == '\n' || at + 1 == head.size() || head[at + 1] != '\n') return true;
+    }
+    return false;
+}
+
 struct line_end {
     arrival is;      ///< partial until its line break has come
     std::size_t at;  ///< where its line break begins, or what has come of the line ends
@@ -302,6 +312,7 @@ arrival arrival_of(std::string& request, std::size_t largest_body, bool& go_ahea
     }
     const std::string_view head = std::string_view{request}.substr(0, blank_line + 2);
     if (head.find("\r\n") + 2 > page_door::longest_line) return arrival::line_too_long;
+    if (has_a_lone_line_break(head)) return arrival::malformed;
     const head_fields fields = fields_of(head);
     if (blank_line > page_door::largest_head || fields.longest_line > page_door::longest_line) {
         return arrival::head_too_large;

@@ -22,7 +22,7 @@ namespace server {
 enum class arrival {
     partial,
     whole,           ///< or enough of it to see that a body of a given length is too large, which the page says
-    malformed,       ///< chunks that break their own framing
+    malformed,       ///< a line break that stands alone in the head, or chunks that break their own framing
     body_too_large,  ///< chunks beyond the body's limit, by what they hold
     line_too_long,   ///< the request line
     head_too_large,  ///< a header line, or all of them

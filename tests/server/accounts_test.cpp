@@ -636,6 +636,9 @@ TEST(registration, a_request_is_answered_once_it_has_all_come_or_its_body_is_too
           {chunked + "5\r\nname=and more\r\n0\r\n\r\n", malformed},
           {chunked + "5\nname=\n0\n\n", malformed},
           {chunked + "5\r\nname=\r\n0\r\nno field\r\n\r\n", malformed},
+          // What follows a lone LF is a header line to the web library, and part of the line before to the door.
+          {post + "X: y\nTransfer-Encoding: chunked\r\n\r\n5\r\nname=\r\n0\r\n\r\n", malformed},
+          {post + "X: y\rContent-Length: 5\r\n\r\n", malformed},
           {post + "Transfer-Encoding: gzip\r\nContent-Length: 9\r\n\r\n", unknown_coding},
           {post + "Transfer-Encoding: gzip, chunked\r\n\r\n", unknown_coding},
           {post + "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", malformed},
