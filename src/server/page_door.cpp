@@ -303,42 +303,49 @@ int listen_on(const std::string& address, std::uint16_t port, std::uint16_t& cho
 
 }  // namespace
 
-arrival arrival_of(std::string& request, std::size_t largest_body, bool& go_ahead_asked) {
+arrival arrival_of(std::string& request, std::size_t largest_body, bool& go_ahead_asked, read_head& known) {
     go_ahead_asked = false;
-    const std::size_t blank_line = request.find("\r\n\r\n");
-    if (blank_line == request.npos) {
-        if (const auto overlong = overlong_line(request)) return *overlong;
-        return request.size() > page_door::largest_head ? arrival::head_too_large : arrival::partial;
+    if (known.body_start == 0) {
+        const std::size_t blank_line = request.find("\r\n\r\n");
+        if (blank_line == request.npos) {
+            if (const auto overlong = overlong_line(request)) return *overlong;
+            return request.size() > page_door::largest_head ? arrival::head_too_large : arrival::partial;
+        }
+        const std::string_view head = std::string_view{request}.substr(0, blank_line + 2);
+        if (head.find("\r\n") + 2 > page_door::longest_line) return arrival::line_too_long;
+        if (has_a_lone_line_break(head)) return arrival::malformed;
+        const head_fields fields = fields_of(head);
+        if (blank_line > page_door::largest_head || fields.longest_line > page_door::longest_line) {
+            return arrival::head_too_large;
+        }
+        if (fields.expect) {
+            request.erase(fields.expect->start, fields.expect->size);
+            bool asked_again = false;
+            const arrival rest = arrival_of(request, largest_body, asked_again, known);
+            go_ahead_asked = true;
+            return rest;
+        }
+        if (fields.coded) {
+            if (const arrival coding = fields.coding(); coding != arrival::whole) return coding;
+            known.chunked = true;
+        } else {
+            const std::string_view text = fields.length.value_or("");
+            std::size_t length = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
+            if (!text.empty() && error == std::errc{} && end == text.data() + text.size()) known.length = length;
+        }
+        known.body_start = blank_line + 4;
     }
-    const std::string_view head = std::string_view{request}.substr(0, blank_line + 2);
-    if (head.find("\r\n") + 2 > page_door::longest_line) return arrival::line_too_long;
-    if (has_a_lone_line_break(head)) return arrival::malformed;
-    const head_fields fields = fields_of(head);
-    if (blank_line > page_door::largest_head || fields.longest_line > page_door::longest_line) {
-        return arrival::head_too_large;
-    }
-    if (fields.expect) {
-        request.erase(fields.expect->start, fields.expect->size);
-        bool asked_again = false;
-        const arrival rest = arrival_of(request, largest_body, asked_again);
-        go_ahead_asked = true;
-        return rest;
-    }
-    if (fields.coded) {
-        if (const arrival coding = fields.coding(); coding != arrival::whole) return coding;
+    if (known.chunked) {
         std::string body;
-        const arrival chunks = read_chunks(std::string_view{request}.substr(blank_line + 4), largest_body, body);
-        if (chunks == arrival::whole) request = put_together(head, body);
+        const arrival chunks = read_chunks(std::string_view{request}.substr(known.body_start), largest_body, body);
+        if (chunks == arrival::whole)
+            request = put_together(std::string_view{request}.substr(0, known.body_start - 2), body);
         return chunks;
     }
-    const std::string_view length_text = fields.length.value_or("");
-    std::size_t length = 0;
-    const auto [end, error] = std::from_chars(length_text.data(), length_text.data() + length_text.size(), length);
-    if (length_text.empty() || error != std::errc{} || end != length_text.data() + length_text.size()) {
-        return arrival::whole;  // the page refuses what it cannot read
-    }
-    const std::size_t body = request.size() - blank_line - 4;
-    return body >= length || length > largest_body ? arrival::whole : arrival::partial;
+    if (!known.length) return arrival::whole;  // the page refuses what it cannot read
+    const std::size_t body = request.size() - known.body_start;
+    return body >= *known.length || *known.length > largest_body ? arrival::whole : arrival::partial;
 }
 
 struct page_door::visit {
@@ -356,6 +363,7 @@ struct page_door::visit {
     clock::time_point began = clock::now(), heard = began;
     stage now = stage::arriving;
     std::string request, unsent;
+    read_head head;  ///< of the request, once it has come
     std::size_t dropped = 0;
     std::size_t hello_come = 0;  ///< before it has TLS state
     std::uint32_t watched = EPOLLIN | EPOLLET;
@@ -505,7 +513,7 @@ bool page_door::read_request(visit& seen) {
         if (result != 1) break;
         seen.request.append(piece.data(), size);
         bool go_ahead_asked = false;
-        const arrival so_far = arrival_of(seen.request, largest_body_, go_ahead_asked);
+        const arrival so_far = arrival_of(seen.request, largest_body_, go_ahead_asked, seen.head);
         if (so_far == arrival::whole) return hand_over(seen);
         if (so_far != arrival::partial) {
             const refused_request& why = refused(so_far);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -32,7 +33,19 @@ enum class arrival {
 /// Whether the request has all come, by its head. Takes an `Expect` header out of it, since the door answers that
 /// itself, and says so in `go_ahead_asked`. A chunked body that has all come is put back together in its place, with
 /// its length and without its trailer, so that the page only ever reads a body of a given length.
-arrival arrival_of(std::string& request, std::size_t largest_body, bool& go_ahead_asked);
+/// What is known of a request once its head has all come, so that each later piece of its body does not have the whole
+/// head read again.
+struct read_head {
+    std::size_t body_start = 0;  ///< 0 while the head is still coming
+    bool chunked = false;
+    std::optional<std::size_t> length;  ///< of a body not in chunks, where the head says it readably
+};
+arrival arrival_of(std::string& request, std::size_t largest_body, bool& go_ahead_asked, read_head& known);
+/// For a request that has all come at once.
+inline arrival arrival_of(std::string& request, std::size_t largest_body, bool& go_ahead_asked) {
+    read_head fresh;
+    return arrival_of(request, largest_body, go_ahead_asked, fresh);
+}
 
 /// The front of the registration page. On one thread of its own it takes every visitor, shakes hands and reads each
 /// request until it has come whole, and only then gives it to a thread that answers. A visitor who sends its handshake

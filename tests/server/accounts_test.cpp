@@ -671,6 +671,32 @@ TEST(registration, chunks_are_put_together_however_they_come) {
     EXPECT_EQ(all, "POST / HTTP/1.1\r\nHost: a\r\nAccept: */*\r\nContent-Length: 15\r\n\r\nname=Ada&again=");
 }
 
+/// As the door reads a request, a piece at a time, it keeps what it learnt of the head once that has come, and reads
+/// only the body again: a crafted head of thousands of lines once cost its thread tens of milliseconds a visit.
+TEST(registration, a_request_that_comes_a_byte_at_a_time_is_read_as_one_that_comes_at_once) {
+    const std::string post = "POST / HTTP/1.1\r\nHost: a\r\n";
+    for (const auto& [sent, read] :
+         {std::pair{post + "Transfer-Encoding: chunked\r\n\r\n5\r\nname=\r\n3\r\nAda\r\n0\r\n\r\n",
+                    post + "Content-Length: 8\r\n\r\nname=Ada"},
+          {post + "Expect: 100-continue\r\nContent-Length: 8\r\n\r\nname=Ada",
+           post + "Content-Length: 8\r\n\r\nname=Ada"}}) {
+        std::string so_far;
+        server::read_head known;
+        server::arrival last = server::arrival::partial;
+        int go_aheads = 0;
+        for (const char byte : sent) {
+            ASSERT_EQ(last, server::arrival::partial) << so_far;
+            so_far += byte;
+            bool go_ahead_asked = false;
+            last = server::arrival_of(so_far, 1024, go_ahead_asked, known);
+            go_aheads += go_ahead_asked;
+        }
+        EXPECT_EQ(last, server::arrival::whole) << sent;
+        EXPECT_EQ(so_far, read);
+        EXPECT_EQ(go_aheads, sent.find("Expect") == std::string::npos ? 0 : 1);
+    }
+}
+
 TEST(registration, an_endless_header_is_cut_off) {
     test_server server;
     const raw_socket socket{web_port(server)};
