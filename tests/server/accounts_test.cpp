@@ -233,6 +233,40 @@ TEST(login, a_flood_of_wrong_passwords_from_many_addresses_waits_behind_honest_p
     EXPECT_LE(tried, guessers);  // the first of each address, which was no worse than the players' when it came
 }
 
+/// Nothing marks a network before its first failure: fresh ones by the dozen that each guess one account once all go
+/// before a player of another, unless the accounts take turns too.
+TEST(login, a_player_waits_for_no_crowd_of_first_guesses_at_another_account) {
+    auto options = test_server::quick();
+    options.hashing.threads = 1;
+    test_server server{options};
+    server.add_account("Ada", password);
+    server.add_account("Bob", password);
+    peer bob{server->destination(), peer::address{"127.0.6.1"}};
+    bob.say(wire::hello{});
+    bob.next<wire::welcome>();
+
+    constexpr int guessers = 30;
+    std::vector<std::unique_ptr<peer>> flood;
+    for (int i = 1; i <= guessers; ++i) {
+        peer& guess = *flood.emplace_back(
+            std::make_unique<peer>(server->destination(), peer::address{fmt::format("127.0.5.{}", i)}));
+        guess.say(wire::hello{});
+        guess.say(wire::login{"Ada", "wrong horse"});
+    }
+    for (const auto& guess : flood) guess->catch_up();  // every guess is in line now
+    const auto answered = [&] {
+        return std::ranges::count_if(
+            flood, [](const auto& guess) { return guess->template take<wire::login_answer>().has_value(); });
+    };
+
+    const auto before = answered();
+    bob.say(wire::login{"Bob", password});
+    EXPECT_EQ(bob.next<wire::login_answer>().result, logged_in);
+    ASSERT_LT(before, guessers) << "the line was empty before he came";
+    // The one being hashed, one for the account whose turn was due before his, and one done as his answer came.
+    EXPECT_LE(answered(), 3) << "of the guesses, while he waited";
+}
+
 TEST(limits, count_an_ipv6_host_by_its_64_and_an_ipv4_one_by_itself_even_when_mapped) {
     struct pair {
         const char *first, *second;
